@@ -1,0 +1,63 @@
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace Engine {
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+// Slot 0 is never handed out, so a default Ref is null.
+std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);
+    return slots;
+}
+std::vector<uint32_t>& FreeSlots() {
+    static std::vector<uint32_t> free;
+    return free;
+}
+size_t g_live = 0;
+
+}  // namespace
+
+Object::Object() : Object(std::string()) {}
+
+Object::Object(std::string name) : m_name(std::move(name)) {
+    auto& slots = Slots();
+    auto& free = FreeSlots();
+    if (!free.empty()) {
+        m_slot = free.back();
+        free.pop_back();
+    } else {
+        m_slot = static_cast<uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    slots[m_slot].object = this;
+    m_generation = slots[m_slot].generation;
+    ++g_live;
+}
+
+Object::~Object() {
+    auto& slot = Slots()[m_slot];
+    slot.object = nullptr;
+    ++slot.generation;
+    FreeSlots().push_back(m_slot);
+    --g_live;
+}
+
+Object* Object::Resolve(uint32_t slot, uint32_t generation) {
+    auto& slots = Slots();
+    if (slot == 0 || slot >= slots.size())
+        return nullptr;
+    const Slot& s = slots[slot];
+    return s.generation == generation ? s.object : nullptr;
+}
+
+size_t Object::LiveCount() {
+    return g_live;
+}
+
+}  // namespace Engine

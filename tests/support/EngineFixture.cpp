@@ -1,0 +1,19 @@
+#include "tests/support/EngineFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace TestSupport {
+
+void EngineFixture::SetUp() {
+    auto clock = std::make_unique<Engine::SimulatedClock>(1.0 / 60.0);
+    m_clock = clock.get();
+    Engine::Runtime::Reset(std::move(clock));
+    Engine::Random::Seed(12345);
+}
+
+void EngineFixture::TearDown() {
+    Engine::Runtime::Reset();
+}
+
+}  // namespace TestSupport
