@@ -326,6 +326,7 @@ void Runtime::Tick() {
     RunHooks(Phase::LateUpdate);
 
     DeliverPosted();
+    RunHooks(Phase::AsyncDelivery);
     ProcessDelayedDestroys();
     FlushDestroyed();
     RunHooks(Phase::Render);

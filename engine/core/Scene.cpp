@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+Scene::Scene(std::string name) : m_name(std::move(name)) {}
+
 Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

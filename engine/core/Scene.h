@@ -11,7 +11,7 @@ class GameObject;
 // A loaded scene: the owner of its root objects.
 class Scene {
 public:
-    explicit Scene(std::string name) : m_name(std::move(name)) {}
+    explicit Scene(std::string name);
     ~Scene();
 
     const std::string& name() const { return m_name; }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+class AudioClip;
+
+// What a voice is doing as far as the backend knows. A voice that played to its end without looping
+// reads Stopped at position 0.
+enum class VoiceState { Stopped, Playing, Paused };
+
+// 0 is never a voice.
+using VoiceId = uint32_t;
+
+// The sound output behind AudioSource. One voice plays one clip; it is made stopped at position 0.
+// Positions are seconds into the clip at normal pitch. Main thread only.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+
+    virtual const char* name() const = 0;
+
+    // 0 when no voice can be made (an empty clip, the output's voice limit).
+    virtual VoiceId CreateVoice(const AudioClip& clip) = 0;
+    virtual void DestroyVoice(VoiceId voice) = 0;
+
+    // gain >= 0 (1 = the clip's level); pitch >= 0 scales speed and frequency together.
+    virtual void SetGain(VoiceId voice, float gain) = 0;
+    virtual float GetGain(VoiceId voice) const = 0;
+    virtual void SetPitch(VoiceId voice, float pitch) = 0;
+    virtual void SetLoop(VoiceId voice, bool loop) = 0;
+
+    // Starts a stopped voice from its position or resumes a paused one.
+    virtual void Play(VoiceId voice) = 0;
+    // Holds a playing voice where it is; no effect on a stopped one.
+    virtual void Pause(VoiceId voice) = 0;
+    // Stops and rewinds to 0.
+    virtual void Stop(VoiceId voice) = 0;
+
+    virtual VoiceState GetState(VoiceId voice) const = 0;
+    virtual double GetPosition(VoiceId voice) const = 0;
+    // Seeks; on a stopped voice the position is where the next Play starts.
+    virtual void SetPosition(VoiceId voice, double seconds) = 0;
+
+    // Once per frame, with the unscaled frame time.
+    virtual void Update(float unscaledDeltaTime) {}
+    // The clip is being destroyed and none of its voices remain: drop whatever was made from it.
+    virtual void ReleaseClip(const AudioClip& clip) {}
+};
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace Engine {
+
+// Decoded audio: 32-bit float PCM, channels interleaved, full scale at +-1.
+// MP3, WAV and OGG (Vorbis/Opus) are read; the format is recognised from the content, not the name.
+// Clips are created and destroyed on the main thread (a playing source stops when its clip goes).
+class AudioClip : public Asset {
+public:
+    // interleaved.size() must be a multiple of channels; channels >= 1, sampleRate >= 1.
+    AudioClip(std::string name, std::vector<float> interleaved, int channels, int sampleRate);
+    ~AudioClip() override;
+
+    // Null when the bytes are not a readable audio file: the reason goes to *error when given, else to
+    // one error line naming the clip.
+    static std::unique_ptr<AudioClip> Decode(std::span<const uint8_t> bytes, const std::string& nameHint,
+                                             std::string* error = nullptr);
+    static std::unique_ptr<AudioClip> LoadFromFile(const std::string& path);
+
+    using DecodeCallback = std::function<void(std::unique_ptr<AudioClip>)>;
+    // Decodes on a background thread; callback runs on the main thread in a later frame's delivery
+    // phase, with null (after the error line) on failure. Jobs are decoded one at a time in call order.
+    static void DecodeAsync(std::vector<uint8_t> bytes, std::string nameHint, DecodeCallback callback);
+
+    int channels() const { return m_channels; }
+    int sampleRate() const { return m_sampleRate; }
+    // Sample frames per channel.
+    int samples() const { return static_cast<int>(m_data.size() / static_cast<size_t>(m_channels)); }
+    // Seconds at normal pitch.
+    float length() const { return static_cast<float>(samples()) / static_cast<float>(m_sampleRate); }
+    // Interleaved frames: frame i, channel c is data()[i * channels() + c].
+    const std::vector<float>& data() const { return m_data; }
+
+private:
+    std::vector<float> m_data;
+    int m_channels;
+    int m_sampleRate;
+};
+
+}  // namespace Engine

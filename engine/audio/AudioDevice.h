@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class AudioBackend;
+class AudioClip;
+class AudioSource;
+
+// Which output plays the sources.
+enum class AudioSystemBackend { Null, OpenAL };
+
+// The process-wide sound output: owns the backend, knows every AudioSource and updates them once per
+// frame (Phase::Update, after the components' Update) with the unscaled frame time. Until Init picks
+// otherwise the null backend runs, so sources keep time with no sound device at all. Main thread only.
+class AudioDevice {
+public:
+    // Headless: the null backend. Otherwise OpenAL on the named output (empty: the system default);
+    // when that cannot be opened, one warning line and the null backend. Sources that are playing carry
+    // on from where they are on the new backend (one-shot sounds are dropped). Returns the backend in use.
+    static AudioSystemBackend Init(bool headless, const std::string& deviceName = {});
+    // Closes the output and goes back to the null backend.
+    static void Shutdown();
+
+    static AudioSystemBackend backendKind();
+    static AudioBackend& backend();
+
+    // Called by ~AudioClip: every voice of the clip stops and the backend drops its copy.
+    static void ClipDestroyed(const AudioClip* clip);
+
+private:
+    friend class AudioSource;
+    friend class AudioListener;
+    static void ListenerChanged();
+    static void Register(AudioSource* source);
+    static void Unregister(AudioSource* source);
+    static void EnsureUpdateHook();
+    static void Update();
+    static void SwitchBackend(AudioSystemBackend kind, std::unique_ptr<AudioBackend> backend);
+};
+
+}  // namespace Engine

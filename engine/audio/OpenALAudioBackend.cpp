@@ -1,0 +1,289 @@
+#include "engine/audio/OpenALAudioBackend.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+int16_t ToPcm16(float s) {
+    if (!(s == s))  // NaN
+        return 0;
+    return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+}
+
+const char* AlErrorText(ALenum e) {
+    switch (e) {
+        case AL_INVALID_NAME:
+            return "invalid name";
+        case AL_INVALID_ENUM:
+            return "invalid enum";
+        case AL_INVALID_VALUE:
+            return "invalid value";
+        case AL_INVALID_OPERATION:
+            return "invalid operation";
+        case AL_OUT_OF_MEMORY:
+            return "out of memory";
+        default:
+            return "unknown error";
+    }
+}
+
+}  // namespace
+
+OpenALAudioBackend::~OpenALAudioBackend() {
+    Close();
+}
+
+bool OpenALAudioBackend::Open(const std::string& deviceName, std::string* error) {
+    Close();
+    auto* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    if (!device) {
+        if (error)
+            *error = deviceName.empty() ? "no default output device"
+                                        : "no output device named '" + deviceName + "'";
+        return false;
+    }
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
+        if (error)
+            *error = "the output device refused a context";
+        if (context)
+            alcDestroyContext(context);
+        alcCloseDevice(device);
+        return false;
+    }
+    m_device = device;
+    m_context = context;
+    const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
+    m_deviceName = name ? name : "";
+    alGetError();
+    return true;
+}
+
+void OpenALAudioBackend::Close() {
+    if (!m_context)
+        return;
+    for (auto& [id, v] : m_voices) {
+        alSourceStop(v.source);
+        alDeleteSources(1, &v.source);
+    }
+    m_voices.clear();
+    for (auto& [clip, buffer] : m_buffers)
+        alDeleteBuffers(1, &buffer);
+    m_buffers.clear();
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(static_cast<ALCcontext*>(m_context));
+    alcCloseDevice(static_cast<ALCdevice*>(m_device));
+    m_context = nullptr;
+    m_device = nullptr;
+    m_deviceName.clear();
+}
+
+bool OpenALAudioBackend::UploadClip(const AudioClip& clip, unsigned* buffer) {
+    const int channels = clip.channels();
+    const int frames = clip.samples();
+    const float* in = clip.data().data();
+    std::vector<int16_t> pcm;
+    ALenum format = AL_FORMAT_MONO16;
+    if (channels == 1) {
+        pcm.resize(static_cast<size_t>(frames));
+        for (int i = 0; i < frames; ++i)
+            pcm[i] = ToPcm16(in[i]);
+    } else {
+        format = AL_FORMAT_STEREO16;
+        pcm.resize(static_cast<size_t>(frames) * 2);
+        // Even channels to the left, odd to the right; a stereo clip passes unchanged.
+        const float perSide = 1.0f / static_cast<float>((channels + 1) / 2);
+        const float perRight = 1.0f / static_cast<float>(channels / 2);
+        for (int i = 0; i < frames; ++i) {
+            const float* f = in + static_cast<size_t>(i) * channels;
+            float l = 0.0f, r = 0.0f;
+            for (int c = 0; c < channels; ++c)
+                (c % 2 == 0 ? l : r) += f[c];
+            pcm[2 * i] = ToPcm16(l * perSide);
+            pcm[2 * i + 1] = ToPcm16(r * perRight);
+        }
+    }
+    alGetError();
+    ALuint b = 0;
+    alGenBuffers(1, &b);
+    alBufferData(b, format, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
+                 clip.sampleRate());
+    if (ALenum e = alGetError(); e != AL_NO_ERROR) {
+        Log::Error("Audio clip '" + clip.name() +
+                   "' could not be uploaded to the sound device: " + AlErrorText(e));
+        if (alIsBuffer(b))
+            alDeleteBuffers(1, &b);
+        return false;
+    }
+    *buffer = b;
+    return true;
+}
+
+VoiceId OpenALAudioBackend::CreateVoice(const AudioClip& clip) {
+    if (!m_context || clip.samples() <= 0)
+        return 0;
+    auto it = m_buffers.find(&clip);
+    if (it == m_buffers.end()) {
+        unsigned buffer = 0;
+        if (!UploadClip(clip, &buffer))
+            return 0;
+        it = m_buffers.emplace(&clip, buffer).first;
+    }
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (ALenum e = alGetError(); e != AL_NO_ERROR) {
+        Log::Warning(std::string("No sound device voice left for '") + clip.name() + "': " + AlErrorText(e));
+        return 0;
+    }
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(it->second));
+    VoiceId id = m_nextId++;
+    if (m_nextId == 0)
+        m_nextId = 1;
+    m_voices[id] = Voice{source, &clip, static_cast<double>(clip.length()), 0.0};
+    return id;
+}
+
+void OpenALAudioBackend::DestroyVoice(VoiceId voice) {
+    auto it = m_voices.find(voice);
+    if (it == m_voices.end())
+        return;
+    alSourceStop(it->second.source);
+    alSourcei(it->second.source, AL_BUFFER, 0);
+    alDeleteSources(1, &it->second.source);
+    m_voices.erase(it);
+}
+
+const OpenALAudioBackend::Voice* OpenALAudioBackend::Find(VoiceId voice) const {
+    auto it = m_voices.find(voice);
+    return it == m_voices.end() ? nullptr : &it->second;
+}
+
+void OpenALAudioBackend::SetGain(VoiceId voice, float gain) {
+    if (const Voice* v = Find(voice))
+        alSourcef(v->source, AL_GAIN, std::max(gain, 0.0f));
+}
+
+float OpenALAudioBackend::GetGain(VoiceId voice) const {
+    float gain = 0.0f;
+    if (const Voice* v = Find(voice))
+        alGetSourcef(v->source, AL_GAIN, &gain);
+    return gain;
+}
+
+void OpenALAudioBackend::SetPitch(VoiceId voice, float pitch) {
+    if (const Voice* v = Find(voice))
+        alSourcef(v->source, AL_PITCH, std::max(pitch, 0.0f));
+}
+
+void OpenALAudioBackend::SetLoop(VoiceId voice, bool loop) {
+    if (const Voice* v = Find(voice))
+        alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+void OpenALAudioBackend::Play(VoiceId voice) {
+    auto it = m_voices.find(voice);
+    if (it == m_voices.end())
+        return;
+    Voice& v = it->second;
+    ALint state = AL_INITIAL;
+    alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING)
+        return;
+    if (state == AL_PAUSED) {
+        alSourcePlay(v.source);
+        return;
+    }
+    // From stopped: rewind to the initial state so the offset set here is where playing begins.
+    alSourceRewind(v.source);
+    if (v.pendingOffset > 0.0)
+        alSourcef(v.source, AL_SEC_OFFSET, static_cast<float>(v.pendingOffset));
+    v.pendingOffset = 0.0;
+    alSourcePlay(v.source);
+}
+
+void OpenALAudioBackend::Pause(VoiceId voice) {
+    if (const Voice* v = Find(voice))
+        alSourcePause(v->source);  // no effect unless playing
+}
+
+void OpenALAudioBackend::Stop(VoiceId voice) {
+    auto it = m_voices.find(voice);
+    if (it == m_voices.end())
+        return;
+    alSourceStop(it->second.source);
+    it->second.pendingOffset = 0.0;
+}
+
+VoiceState OpenALAudioBackend::GetState(VoiceId voice) const {
+    const Voice* v = Find(voice);
+    if (!v)
+        return VoiceState::Stopped;
+    ALint state = AL_INITIAL;
+    alGetSourcei(v->source, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING)
+        return VoiceState::Playing;
+    if (state == AL_PAUSED)
+        return VoiceState::Paused;
+    return VoiceState::Stopped;
+}
+
+double OpenALAudioBackend::GetPosition(VoiceId voice) const {
+    const Voice* v = Find(voice);
+    if (!v)
+        return 0.0;
+    ALint state = AL_INITIAL;
+    alGetSourcei(v->source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING && state != AL_PAUSED)
+        return v->pendingOffset;
+    float seconds = 0.0f;
+    alGetSourcef(v->source, AL_SEC_OFFSET, &seconds);
+    return seconds;
+}
+
+void OpenALAudioBackend::SetPosition(VoiceId voice, double seconds) {
+    auto it = m_voices.find(voice);
+    if (it == m_voices.end() || !std::isfinite(seconds))
+        return;
+    Voice& v = it->second;
+    seconds = std::clamp(seconds, 0.0, std::max(v.length - 1e-6, 0.0));
+    ALint state = AL_INITIAL;
+    alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING || state == AL_PAUSED)
+        alSourcef(v.source, AL_SEC_OFFSET, static_cast<float>(seconds));
+    else
+        v.pendingOffset = seconds;
+}
+
+void OpenALAudioBackend::ReleaseClip(const AudioClip& clip) {
+    auto it = m_buffers.find(&clip);
+    if (it == m_buffers.end())
+        return;
+    // Voices still on this buffer would keep it alive inside AL; end them first.
+    for (auto v = m_voices.begin(); v != m_voices.end();) {
+        if (v->second.clip == &clip) {
+            alSourceStop(v->second.source);
+            alSourcei(v->second.source, AL_BUFFER, 0);
+            alDeleteSources(1, &v->second.source);
+            v = m_voices.erase(v);
+        } else {
+            ++v;
+        }
+    }
+    alDeleteBuffers(1, &it->second);
+    m_buffers.erase(it);
+}
+
+}  // namespace Engine

@@ -1,0 +1,19 @@
+#include "engine/render/NullRenderBackend.h"
+
+#include "engine/render/Camera.h"
+
+namespace Engine {
+
+void NullRenderBackend::BeginFrame() {
+    ++m_frames;
+    m_lastFrame.clear();
+}
+
+void NullRenderBackend::Draw(const Camera& camera, std::span<Renderer* const> renderers) {
+    ++m_passes;
+    if (recordDraws)
+        m_lastFrame.push_back(
+            Pass{camera.gameObject() ? camera.gameObject()->name() : std::string(), renderers.size()});
+}
+
+}  // namespace Engine
