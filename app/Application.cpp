@@ -12,6 +12,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UILayoutLoader.h"
 #include "engine/core/Random.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/Runtime.h"
@@ -57,6 +58,7 @@ void Application::SetUpEngine() {
     for (const auto& root : DefaultAssetRoots()) Engine::AssetStore::AddRoot(root);
     Engine::AssetStore::SetBuiltInRoot(TEMPODRIVE_SOURCE_ASSETS);
     Engine::AudioModule::Install();
+    Engine::UILayoutLoader::RegisterAssetLoader();
     Engine::AudioDevice::Init(m_options.headless);
     Engine::RenderSystem::Instance().Install();
 }
