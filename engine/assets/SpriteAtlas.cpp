@@ -31,7 +31,16 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Create(std::unique_ptr<Texture2D> text
     const float tw = static_cast<float>(texture->width());
     const float th = static_cast<float>(texture->height());
     for (auto it = table.begin(); it != table.end(); ++it) {
-        const auto& v = it.value();
+        // Entries are [x, y, w, h(, px, py)] or {"x", "y", "w", "h"(, "px", "py")}.
+        nlohmann::ordered_json v = it.value();
+        if (v.is_object() && v.contains("x") && v.contains("y") && v.contains("w") && v.contains("h")) {
+            nlohmann::ordered_json arr = {v["x"], v["y"], v["w"], v["h"]};
+            if (v.contains("px") && v.contains("py")) {
+                arr.push_back(v["px"]);
+                arr.push_back(v["py"]);
+            }
+            v = arr;
+        }
         bool numeric = v.is_array() && (v.size() == 4 || v.size() == 6);
         if (numeric)
             for (const auto& n : v)

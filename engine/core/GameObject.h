@@ -47,20 +47,9 @@ public:
         return raw;
     }
     template <class T>
-    T* GetComponent() const {
-        for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested())
-                return t;
-        return nullptr;
-    }
+    T* GetComponent() const;
     template <class T>
-    std::vector<T*> GetComponents() const {
-        std::vector<T*> out;
-        for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested())
-                out.push_back(t);
-        return out;
-    }
+    std::vector<T*> GetComponents() const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -120,6 +109,30 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
         if (auto* t = dynamic_cast<T*>(c))
             out.push_back(t);
     });
+    return out;
+}
+
+}  // namespace Engine
+
+// Component's definition completes the templates above for every includer of this header.
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (auto& c : m_components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested())
+            return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : m_components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested())
+            out.push_back(t);
     return out;
 }
 

@@ -10,14 +10,15 @@ struct Slot {
     uint32_t generation = 1;
 };
 
-// Slot 0 is never handed out, so a default Ref is null.
+// Slot 0 is never handed out, so a default Ref is null. The tables are never freed: objects owned by
+// other statics are destroyed at process exit, after function-local statics made later are gone.
 std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);
+    return *slots;
 }
 std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> free;
-    return free;
+    static auto* free = new std::vector<uint32_t>();
+    return *free;
 }
 size_t g_live = 0;
 

@@ -18,6 +18,9 @@ struct WaitSeconds {  // scaled game time; freezes with timeScale 0
 struct WaitRealtime {  // unscaled time
     double seconds;
 };
+// g++ 12 mis-copies a lambda with non-trivial captures (a std::string, a vector) when the lambda is made
+// inside the co_await operand itself: bind it first, `WaitUntil w{[s] {...}}; co_await w;`. Lambdas that
+// capture only `this`, pointers, numbers or Refs are safe inline.
 struct WaitUntil {
     std::function<bool()> condition;
 };
@@ -53,7 +56,7 @@ public:
         auto await_transform(WaitNextFrame);
         auto await_transform(WaitSeconds w);
         auto await_transform(WaitRealtime w);
-        auto await_transform(WaitUntil w);
+        auto await_transform(const WaitUntil& w);
         auto await_transform(AsyncOperationPtr op);
         auto await_transform(Routine&& child);
     };
@@ -108,10 +111,12 @@ inline auto Routine::promise_type::await_transform(WaitRealtime s) {
     w.due = RoutineUnscaledNow() + s.seconds;
     return RoutineAwaiter{std::move(w)};
 }
-inline auto Routine::promise_type::await_transform(WaitUntil c) {
+// Taken by reference and copied: g++ 12 mis-moves a by-value aggregate temporary of a co_await operand,
+// leaving captured strings pointing into the coroutine frame.
+inline auto Routine::promise_type::await_transform(const WaitUntil& c) {
     Wait w;
     w.kind = Wait::Kind::Condition;
-    w.condition = std::move(c.condition);
+    w.condition = c.condition;
     return RoutineAwaiter{std::move(w)};
 }
 inline auto Routine::promise_type::await_transform(AsyncOperationPtr op) {

@@ -54,7 +54,17 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
       m_scenes(std::make_unique<SceneManager>()),
       m_routines(std::make_unique<RoutineScheduler>()) {}
 
-Runtime::~Runtime() = default;
+Runtime::~Runtime() {
+    // Free every object while the registries they unregister from are still alive (also at process exit).
+    if (m_scenes) {
+        m_scenes->UnloadAll();
+        for (GameObject* root : m_scenes->persistentScene()->GetRootGameObjects())
+            Destroy(root);
+        FlushDestroyed();
+    }
+    m_routines.reset();
+    m_scenes.reset();
+}
 
 void Runtime::Register(Component* c) {
     m_components.push_back(c);

@@ -49,7 +49,7 @@ size_t Mesh::indexCount() const {
 
 void Mesh::RecalculateBounds() {
     if (positions.empty()) {
-        m_bounds = Bounds{};
+        m_bounds = MeshBounds{};
         return;
     }
     glm::vec3 lo(std::numeric_limits<float>::max());
@@ -58,7 +58,7 @@ void Mesh::RecalculateBounds() {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    m_bounds = Bounds{lo, hi};
+    m_bounds = MeshBounds{lo, hi};
 }
 
 void Mesh::RecalculateNormals() {

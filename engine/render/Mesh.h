@@ -7,20 +7,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/render/MeshBounds.h"
 
 namespace Engine {
-
-// Axis-aligned box in the mesh's local space.
-struct Bounds {
-    glm::vec3 min{0.0f};
-    glm::vec3 max{0.0f};
-
-    glm::vec3 center() const { return (min + max) * 0.5f; }
-    glm::vec3 size() const { return max - min; }
-    bool Contains(const glm::vec3& p) const {
-        return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
-    }
-};
 
 // Geometry shared by MeshFilters. Vertex streams are parallel arrays: normals, uv and colors are either
 // empty or as long as positions. Each submesh is a triangle list of indices into the vertex streams and is
@@ -60,14 +49,14 @@ public:
     // Empty string when the streams and indices are consistent, else what is wrong.
     std::string Validate() const;
 
-    const Bounds& bounds() const { return m_bounds; }
+    const MeshBounds& bounds() const { return m_bounds; }
     // Bumped on every change; starts at 0 for an empty mesh.
     uint64_t version() const { return m_version; }
     // Call after editing the public vectors directly: recomputes bounds and bumps the version.
     void MarkChanged();
 
 private:
-    Bounds m_bounds;
+    MeshBounds m_bounds;
     uint64_t m_version = 0;
 };
 

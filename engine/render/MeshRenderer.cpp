@@ -18,11 +18,11 @@ Mesh* MeshRenderer::mesh() const {
     return f ? f->mesh() : nullptr;
 }
 
-Bounds MeshRenderer::worldBounds() const {
+MeshBounds MeshRenderer::worldBounds() const {
     Mesh* m = mesh();
     if (!m || m->vertexCount() == 0)
         return Renderer::worldBounds();
-    const Bounds& b = m->bounds();
+    const MeshBounds& b = m->bounds();
     const glm::mat4& world = transform()->localToWorldMatrix();
     glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (int i = 0; i < 8; ++i) {
@@ -32,7 +32,7 @@ Bounds MeshRenderer::worldBounds() const {
         lo = glm::min(lo, w);
         hi = glm::max(hi, w);
     }
-    return Bounds{lo, hi};
+    return MeshBounds{lo, hi};
 }
 
 }  // namespace Engine

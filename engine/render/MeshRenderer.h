@@ -12,7 +12,7 @@ public:
     // The filter's mesh, or null.
     Mesh* mesh() const;
     MeshFilter* meshFilter() const;
-    Bounds worldBounds() const override;
+    MeshBounds worldBounds() const override;
 };
 
 }  // namespace Engine

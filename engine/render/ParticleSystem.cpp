@@ -180,7 +180,7 @@ void ParticleSystem::Simulate(float dt) {
     m_time = to;
 }
 
-Bounds ParticleSystem::worldBounds() const {
+MeshBounds ParticleSystem::worldBounds() const {
     if (m_particles.empty())
         return Renderer::worldBounds();
     glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
@@ -190,7 +190,7 @@ Bounds ParticleSystem::worldBounds() const {
         lo = glm::min(lo, w - glm::vec3(p.size * 0.5f));
         hi = glm::max(hi, w + glm::vec3(p.size * 0.5f));
     }
-    return Bounds{lo, hi};
+    return MeshBounds{lo, hi};
 }
 
 void ParticleSystem::OnEnable() {

@@ -84,7 +84,7 @@ public:
     // Seconds into the current cycle.
     float time() const { return m_time; }
 
-    Bounds worldBounds() const override;
+    MeshBounds worldBounds() const override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -116,9 +116,9 @@ float Renderer::ResolveFloat(size_t materialIndex, const std::string& name, floa
     return p && p->type == MaterialProperty::Type::Float ? p->value.x : fallback;
 }
 
-Bounds Renderer::worldBounds() const {
+MeshBounds Renderer::worldBounds() const {
     glm::vec3 p = transform() ? transform()->position() : glm::vec3(0.0f);
-    return Bounds{p, p};
+    return MeshBounds{p, p};
 }
 
 void Renderer::OnEnable() {

@@ -51,7 +51,7 @@ public:
     int sortingLayer = 0;
 
     // World-space bounds of what is drawn; empty (min == max at the position) by default.
-    virtual Bounds worldBounds() const;
+    virtual MeshBounds worldBounds() const;
 
     void OnEnable() override;
     void OnDisable() override;

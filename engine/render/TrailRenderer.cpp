@@ -21,7 +21,7 @@ void TrailRenderer::Step(float dt) {
         m_points.push_back(Point{here, 0.0f});
 }
 
-Bounds TrailRenderer::worldBounds() const {
+MeshBounds TrailRenderer::worldBounds() const {
     if (m_points.empty())
         return Renderer::worldBounds();
     glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
@@ -30,7 +30,7 @@ Bounds TrailRenderer::worldBounds() const {
         lo = glm::min(lo, p.position - glm::vec3(half));
         hi = glm::max(hi, p.position + glm::vec3(half));
     }
-    return Bounds{lo, hi};
+    return MeshBounds{lo, hi};
 }
 
 void TrailRenderer::LateUpdate() {

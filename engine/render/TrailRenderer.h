@@ -35,7 +35,7 @@ public:
     // Advances by seconds and samples the transform (LateUpdate does this each frame).
     void Step(float seconds);
 
-    Bounds worldBounds() const override;
+    MeshBounds worldBounds() const override;
 
     void LateUpdate() override;
     void OnDisable() override;

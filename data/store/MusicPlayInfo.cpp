@@ -1,0 +1,23 @@
+#include "data/store/MusicPlayInfo.h"
+
+#include <nlohmann/json.hpp>
+
+namespace TempoDrive {
+
+void to_json(nlohmann::ordered_json& json, const MusicPlayInfo& info) {
+    json = nlohmann::ordered_json{{"musicID", info.musicID},
+                                  {"record", info.record},
+                                  {"playCount", info.playCount},
+                                  {"continueFailCount", info.continueFailCount},
+                                  {"FirstPlay", info.FirstPlay}};
+}
+
+void from_json(const nlohmann::ordered_json& json, MusicPlayInfo& info) {
+    info.musicID = json.value("musicID", std::string());
+    info.record = json.value("record", 0);
+    info.playCount = json.value("playCount", 0);
+    info.continueFailCount = json.value("continueFailCount", 0);
+    info.FirstPlay = json.value("FirstPlay", true);
+}
+
+}  // namespace TempoDrive

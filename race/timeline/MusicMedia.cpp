@@ -1,0 +1,197 @@
+#include "race/timeline/MusicMedia.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/music/Music.h"
+#include "data/music/MusicManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "race/timeline/MusicMediaHost.h"
+
+namespace TempoDrive {
+
+namespace {
+
+// Float speeds (1.05f is a hair under 1.05) must not push a beat one step late: a beat counts as passed
+// within this many microseconds of its moment.
+constexpr double kFireToleranceMicros = 10.0;
+
+}  // namespace
+
+Engine::Ref<MusicMedia> MusicMedia::s_current;
+
+MusicMedia::MusicMedia() : m_OnPassRhythmPoint(std::make_unique<PassRhythmPointEvent>()) {}
+
+MusicMedia::~MusicMedia() = default;
+
+void MusicMedia::Awake() {
+    s_current = Engine::Ref<MusicMedia>(this);
+    MusicView<Engine::MeshRenderer>::Awake();
+}
+
+void MusicMedia::OnDestroy() {
+    if (s_current.get() == this)
+        s_current = nullptr;
+}
+
+void MusicMedia::Init(const Music& music, std::function<void()> completed, float playSpeed) {
+    _music = std::make_unique<Music>(music);
+    SetPlaySpeed(playSpeed);
+    if (m_host)
+        m_host->SetReady(false);
+
+    const int generation = ++m_initGeneration;
+    Engine::Ref<MusicMedia> self(this);
+    MusicManager::Instance()->LoadRhythmJson(
+        music.id,
+        [self, generation, completed = std::move(completed)](std::vector<RhythmPoint> points) mutable {
+            MusicMedia* media = self.get();
+            if (!media || generation != media->m_initGeneration)
+                return;
+            media->SetRhythmPoints(std::move(points));
+            media->LoadAudio(generation, std::move(completed));
+        },
+        [self, generation](const std::string&) {
+            // The catalogue has logged the file and the row. No beat map is set and the load stops here.
+            MusicMedia* media = self.get();
+            if (media && generation == media->m_initGeneration)
+                media->SetRhythmPoints({});
+        });
+}
+
+void MusicMedia::LoadAudio(int generation, std::function<void()> completed) {
+    Engine::Ref<MusicMedia> self(this);
+    MusicManager::Instance()->LoadMp3(
+        _music->id,
+        [self, generation, completed](Engine::AudioClip* clip) {
+            MusicMedia* media = self.get();
+            if (!media || generation != media->m_initGeneration)
+                return;
+            if (media->m_host)
+                media->m_host->SetReady(true);
+            media->SetClip(clip);
+            if (completed)
+                completed();
+        },
+        [self, generation] {
+            MusicMedia* media = self.get();
+            if (!media || generation != media->m_initGeneration)
+                return;
+            Engine::Log::Error("MusicMedia: 歌曲音频加载失败 " + media->_music->id);
+            if (media->m_host)
+                media->m_host->OpenNetworkErrorView(1);
+        },
+        {}, true);
+}
+
+void MusicMedia::SetRhythmPoints(std::vector<RhythmPoint> points) {
+    _rhythmPoints = std::move(points);
+    _rhythmPointIndex = std::min(_rhythmPointIndex, static_cast<int>(_rhythmPoints.size()));
+    _currentNode.reset();
+}
+
+void MusicMedia::SetPlaySpeed(float playSpeed) {
+    if (!(playSpeed > 0.0f)) {
+        Engine::Log::Error("MusicMedia: 播放速度无效 " + std::to_string(playSpeed) + ", 使用 1");
+        playSpeed = 1.0f;
+    }
+    m_PlaySpeed = playSpeed;
+    if (audioSource)
+        audioSource->setPitch(playSpeed);
+}
+
+void MusicMedia::SetClip(Engine::AudioClip* clip) {
+    if (audioSource) {
+        audioSource->setClip(clip);
+        audioSource->setPitch(m_PlaySpeed);
+    }
+}
+
+void MusicMedia::ClearData() {
+    m_playMicros = 0;
+    _progress = 0.0f;
+    _rhythmPointIndex = 0;
+    _currentNode.reset();
+    isPause = true;
+    if (audioSource) {
+        audioSource->setTime(0.0f);
+        audioSource->Pause();
+    }
+}
+
+void MusicMedia::ReStart() {
+    ClearData();
+    if (audioSource) {
+        audioSource->Stop();
+        audioSource->Play();
+    }
+    isPause = false;
+}
+
+void MusicMedia::Play() {
+    isPause = false;
+    if (audioSource)
+        audioSource->UnPause();
+}
+
+void MusicMedia::Pause() {
+    isPause = true;
+    if (audioSource)
+        audioSource->Pause();
+}
+
+float MusicMedia::OriginalMusicTime() const {
+    const Engine::AudioClip* clip = audioSource ? audioSource->clip() : nullptr;
+    return clip ? clip->length() : 0.0f;
+}
+
+float MusicMedia::MusicTime() const {
+    return OriginalMusicTime() / m_PlaySpeed;
+}
+
+float MusicMedia::Progress() {
+    const float musicTime = MusicTime();
+    const float raceSpeed = m_host ? m_host->PlaySpeed() : 1.0f;
+    if (audioSource && musicTime > 0.0f && raceSpeed > 0.0f)
+        _progress = std::max(_progress, audioSource->time() / musicTime / raceSpeed);
+    return _progress;
+}
+
+double MusicMedia::GetRatio(int rhythmIndex) const {
+    const double length = OriginalMusicTime();
+    if (rhythmIndex < 0 || rhythmIndex >= RhythmCount() || length <= 0.0)
+        return 0.0;
+    return static_cast<double>(_rhythmPoints[static_cast<size_t>(rhythmIndex)].Time) / 1000.0 / length;
+}
+
+RhythmPoint MusicMedia::GetRhythmPoint(int index) const {
+    if (_rhythmPoints.empty())
+        return {};
+    return _rhythmPoints[static_cast<size_t>(std::clamp(index, 0, RhythmCount() - 1))];
+}
+
+void MusicMedia::FixedUpdate() {
+    const float dt = Engine::Time::fixedDeltaTime();
+    StepBars(dt);
+    const int count = RhythmCount();
+    if (isPause || count == 0 || _rhythmPointIndex >= count)
+        return;
+    m_playMicros += std::llround(static_cast<double>(dt) * 1e6);
+    if (!_currentNode)
+        _currentNode = _rhythmPoints[static_cast<size_t>(_rhythmPointIndex)];
+    // PlayTime x 1000 >= Time / PlaySpeed, in microseconds.
+    const double due = static_cast<double>(_currentNode->Time) * 1000.0 / static_cast<double>(m_PlaySpeed);
+    if (static_cast<double>(m_playMicros) + kFireToleranceMicros >= due) {
+        const int index = _rhythmPointIndex;
+        const PressKeyType kind = _currentNode->PressKeyType();
+        m_OnPassRhythmPoint->Invoke(index, kind);
+        // A listener may have restarted the clock; its reset stands.
+        if (_rhythmPointIndex == index && _currentNode) {
+            _rhythmPointIndex = std::min(_rhythmPointIndex + 1, RhythmCount());
+            _currentNode.reset();
+        }
+    }
+}
+
+}  // namespace TempoDrive

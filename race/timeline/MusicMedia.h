@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/MeshRenderer.h"
+#include "race/timeline/MusicView.h"
+#include "race/timeline/PassRhythmPointEvent.h"
+#include "race/timeline/RhythmPoint.h"
+
+namespace Engine {
+class AudioClip;
+}
+
+namespace TempoDrive {
+
+class Music;
+class MusicMediaHost;
+
+// The race's clock: holds the song's beat map, plays its audio at PlaySpeed, and fires
+// OnPassRhythmPoint once per beat as the physics-step race time passes it (at most one beat per step).
+// A component of the race scene, referenced by the race manager; its spectrum bars are the climax
+// effect's boxes.
+class MusicMedia : public MusicView<Engine::MeshRenderer> {
+public:
+    MusicMedia();
+    ~MusicMedia() override;
+
+    // Loads the song's beat map, then its audio. completed runs once both are in; on an audio failure the
+    // network error view opens instead, on a bad beat map the error is logged; completed is not called.
+    // Does not reset the clock.
+    void Init(const Music& music, std::function<void()> completed, float playSpeed);
+    // Clock and progress back to 0, audio rewound and paused, clock paused.
+    void ClearData();
+    // ClearData, then the audio from the start and the clock running.
+    void ReStart();
+    void Play();
+    void Pause();
+
+    PassRhythmPointEvent& OnPassRhythmPoint() { return *m_OnPassRhythmPoint; }
+
+    // Race seconds since the last restart.
+    float PlayTime() const { return static_cast<float>(static_cast<double>(m_playMicros) / 1e6); }
+    float PlaySpeed() const { return m_PlaySpeed; }
+    // Clip length in seconds (0 without a clip).
+    float OriginalMusicTime() const;
+    // Real seconds the song takes at PlaySpeed.
+    float MusicTime() const;
+    int RhythmCount() const { return static_cast<int>(_rhythmPoints.size()); }
+    const std::vector<RhythmPoint>& RhythmPoints() const { return _rhythmPoints; }
+    // Index of the next beat to fire; RhythmCount once all have fired.
+    int currentShowRhythmPointIndex() const { return _rhythmPointIndex; }
+    // Fraction of the song played, never decreasing until the next restart.
+    float Progress();
+    // Where a beat lies along the song, 0..1, whatever the speed; 0 for an index outside the map or
+    // without a clip.
+    double GetRatio(int rhythmIndex) const;
+    // The beat at index, clamped into the map; a default beat when the map is empty.
+    RhythmPoint GetRhythmPoint(int index) const;
+    // The song given to Init, or null.
+    const Music* music() const { return _music.get(); }
+
+    // Sets the beat map directly (what Init does once the file is read).
+    void SetRhythmPoints(std::vector<RhythmPoint> points);
+    // Speed factor and audio pitch (what Init does first); a speed that is not above 0 is refused with an
+    // error and 1 is used.
+    void SetPlaySpeed(float playSpeed);
+    // Sets the clip on the audio source (what Init does once the audio is in).
+    void SetClip(Engine::AudioClip* clip);
+    // Race manager link for isReady and its play speed; null leaves them alone (speed 1).
+    void SetHost(MusicMediaHost* host) { m_host = host; }
+
+    // The live timeline of the race scene (the last one created), or null.
+    static MusicMedia* Current() { return s_current.get(); }
+
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void LoadAudio(int generation, std::function<void()> completed);
+    static Engine::Ref<MusicMedia> s_current;
+
+    std::unique_ptr<PassRhythmPointEvent> m_OnPassRhythmPoint;
+    std::unique_ptr<Music> _music;
+    std::vector<RhythmPoint> _rhythmPoints;
+    int _rhythmPointIndex = 0;
+    std::optional<RhythmPoint> _currentNode;
+    // Race time in whole microseconds, so thousands of 0.02 s steps add up without drift.
+    int64_t m_playMicros = 0;
+    float _progress = 0.0f;
+    float m_PlaySpeed = 1.0f;
+    MusicMediaHost* m_host = nullptr;
+    // Bumped by every Init, so an answer for an earlier Init is dropped.
+    int m_initGeneration = 0;
+};
+
+}  // namespace TempoDrive
