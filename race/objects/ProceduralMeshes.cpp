@@ -26,11 +26,12 @@ struct Builder {
         uv.push_back(t);
         return static_cast<uint32_t>(positions.size() - 1);
     }
-    // Triangle a, b, c counter-clockwise around the normal n; stored clockwise for the engine.
+    // Triangle a, b, c whose face normal is cross(b - a, c - a), the engine's convention (see
+    // Mesh::RecalculateNormals): in the left-handed world it winds clockwise seen from its front.
     void Tri(uint32_t a, uint32_t b, uint32_t c) {
         indices.push_back(a);
-        indices.push_back(c);
         indices.push_back(b);
+        indices.push_back(c);
     }
     // A flat-shaded triangle facing the side of its counter-clockwise winding.
     void FlatTri(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
