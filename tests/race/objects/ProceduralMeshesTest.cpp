@@ -13,15 +13,16 @@ using TempoDrive::ProceduralMeshes;
 
 namespace {
 
-// Triangles are stored clockwise seen from the side they face. For a shape that is convex about its
-// centre (or whose parts are), every face must look away from the centre of its part.
+// Triangles are stored clockwise seen from the side they face; in the left-handed world that makes the
+// front normal cross(b - a, c - a), as Mesh::RecalculateNormals computes it. For a shape that is convex
+// about its centre (or whose parts are), every face must look away from the centre of its part.
 int InwardFaces(const Engine::Mesh& mesh, const glm::vec3& centre) {
     int inward = 0;
     const auto& idx = mesh.submeshes.at(0);
     for (size_t i = 0; i + 2 < idx.size(); i += 3) {
         const glm::vec3 a = mesh.positions[idx[i]], b = mesh.positions[idx[i + 1]],
                         c = mesh.positions[idx[i + 2]];
-        const glm::vec3 facing = glm::cross(c - a, b - a);  // clockwise winding -> front normal
+        const glm::vec3 facing = glm::cross(b - a, c - a);
         if (glm::length(facing) < 1e-9f)
             continue;
         if (glm::dot(facing, (a + b + c) / 3.0f - centre) < 0.0f)
