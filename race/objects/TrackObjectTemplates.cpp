@@ -425,7 +425,7 @@ GameObject* BuildDoor(Transform* parent) {
           TrackMaterials::Neon("DoorFrame", kCyan, 2.2f));
     Piece("Panel", t, MeshAt("DoorPanel", [] { return ProceduralMeshes::Quad(10.0f, 5.8f); }),
           TrackMaterials::Neon("DoorPanel", {0.55f, 0.3f, 1.0f, 0.35f}, 1.0f, true), vec3(0.0f, 3.0f, 0.0f));
-    GameObject* icon = Piece("Icon", t, MeshAt("DoorIcon", [] { return ProceduralMeshes::Quad(3.2f, 3.2f); }),
+    GameObject* icon = Piece("Icon", t, MeshAt("DoorIcon", [] { return ProceduralMeshes::Quad(4.8f, 2.4f); }),
                              TrackMaterials::Neon("DoorIcon", kWhite, 1.0f, true), vec3(0.0f, 3.4f, -0.05f));
     door->imgVehicle = icon->GetComponent<Engine::MeshRenderer>();
     return root;

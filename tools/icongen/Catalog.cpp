@@ -1,0 +1,78 @@
+#include "Catalog.h"
+
+#include <algorithm>
+
+#include "HeadArt.h"
+#include "SprayArt.h"
+#include "TyreArt.h"
+#include "UiArt.h"
+#include "VehicleArt.h"
+
+namespace IconGen {
+
+std::string IconSet::TexturePath() const {
+    const size_t slash = file.rfind('/');
+    return slash == std::string::npos ? texture : file.substr(0, slash + 1) + texture;
+}
+
+bool Catalog::Build(const Tables& tables, const IconList& list, std::vector<IconSet>& out,
+                    std::string& error) {
+    out.clear();
+
+    // Side views, 2:1; the garage list shows them at half size.
+    IconSet vehicles{"VehicleIcon/_VehicleIcon.spriteatlas",
+                     "_VehicleIcon.png",
+                     VehicleArt::kWidth / 2,
+                     VehicleArt::kHeight / 2,
+                     6,
+                     {}};
+    for (const VehicleRow& row : tables.vehicles) {
+        const std::string name = "VehicleIcon" + std::to_string(row.id);
+        vehicles.icons.push_back(
+            {"VehicleIcon/" + name + ".png", name, VehicleArt::kWidth, VehicleArt::kHeight,
+             [row, paints = tables.paints](Canvas& c) { VehicleArt::Draw(c, row, paints); }});
+    }
+    out.push_back(std::move(vehicles));
+
+    IconSet sprays{"Spray/_Sprays.spriteatlas", "_Sprays.png", SprayArt::kSize, SprayArt::kSize, 6, {}};
+    for (const PaintRow& row : tables.paints) {
+        const std::string name = "Spray" + std::to_string(row.id);
+        sprays.icons.push_back({"Spray/" + name + ".png", name, SprayArt::kSize, SprayArt::kSize,
+                                [row](Canvas& c) { SprayArt::Draw(c, row); }});
+    }
+    out.push_back(std::move(sprays));
+
+    IconSet tyres{"Tyre/_Tyre.spriteatlas", "_Tyre.png", TyreArt::kSize, TyreArt::kSize, 4, {}};
+    for (const TyreRow& row : tables.tyres) {
+        const std::string name = "Tyre" + std::to_string(row.id);
+        tyres.icons.push_back({"Tyre/" + name + ".png", name, TyreArt::kSize, TyreArt::kSize,
+                               [id = row.id](Canvas& c) { TyreArt::Draw(c, id); }});
+    }
+    out.push_back(std::move(tyres));
+
+    IconSet heads{"Head/_PlayerHead.spriteatlas", "_PlayerHead.png", HeadArt::kSize, HeadArt::kSize, 4, {}};
+    for (size_t i = 0; i < list.heads.size(); ++i) {
+        const std::string& name = list.heads[i];
+        heads.icons.push_back({"Head/" + name + ".png", name, HeadArt::kSize, HeadArt::kSize,
+                               [i](Canvas& c) { HeadArt::Draw(c, static_cast<int>(i)); }});
+    }
+    out.push_back(std::move(heads));
+
+    IconSet ui{"UI/Icon/_Icons.spriteatlas", "_Icons.png", UiArt::kSize, UiArt::kSize, 8, {}};
+    for (const std::string& name : list.ui) {
+        if (!UiArt::Has(name)) {
+            error = "no drawing for the interface icon \"" + name + "\"";
+            return false;
+        }
+        ui.icons.push_back({"UI/Icon/" + name + ".png", name, UiArt::kSize, UiArt::kSize,
+                            [name](Canvas& c) { UiArt::Draw(c, name); }});
+    }
+    out.push_back(std::move(ui));
+
+    for (IconSet& a : out) {
+        a.columns = std::max(1, std::min(a.columns, static_cast<int>(a.icons.size())));
+    }
+    return true;
+}
+
+}  // namespace IconGen
