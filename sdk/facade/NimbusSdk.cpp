@@ -18,6 +18,11 @@
 #include "framework/timer/BehaviourTimerExtent.h"
 #include "sdk/analytics/ShuShu.h"
 #include "sdk/android/AndroidPlayer.h"
+#include "sdk/archive/CloudArchiveGetDateResult.h"
+#include "sdk/archive/CloudArchiveGetKeysResult.h"
+#include "sdk/archive/ICloudArchive.h"
+#include "sdk/archive/LocalHostCloudArchiveServer.h"
+#include "sdk/archive/OrbitCloudArchive.h"
 #include "sdk/bridge/ActionHandler.h"
 #include "sdk/facade/AppConfig.h"
 #include "sdk/facade/AppConfigAsset.h"
@@ -139,6 +144,8 @@ void NimbusSdk::Init() {
         !(m_isEnable && (channel == AppChannel::ByteDanceMiniGame || channel == AppChannel::WeChat ||
                          channel == AppChannel::ByteDanceMiniGameIOS || channel == AppChannel::OppoMini ||
                          channel == AppChannel::VivoMini));
+    if (m_usesLocalCloudArchiveServer)
+        LocalHostCloudArchiveServer::Instance()->StartServer(30.0f);
 
     m_isEnable = channel != AppChannel::Test;
     Engine::Log::Info(std::string("nimbus sdk 开启:") + (m_isEnable ? "True" : "False") +
@@ -806,6 +813,98 @@ void NimbusSdk::GetArea(std::function<void(const AreaData&)> success, TextAction
     if (!m_netLookup)
         m_netLookup = MakeNetLookup(this);
     m_netLookup->GetArea(std::move(success), std::move(fail));
+}
+
+// --- Cloud archive ---
+
+bool NimbusSdk::UseLocalHostCloudArchiveServer() const {
+    const int channel = static_cast<int>(m_channel);
+    return !m_isEnable || channel < 5 || channel > 10 || m_channel == AppChannel::Test;
+}
+
+OrbitCloudArchive* NimbusSdk::GetOrbitCloudArchive() {
+    if (OrbitCloudArchive* archive = m_orbitArchive.get())
+        return archive;
+    m_orbitArchive = OrbitCloudArchive::CreateInstance();
+    return m_orbitArchive.get();
+}
+
+void NimbusSdk::InitializeOrbitCloudArchive(int64_t userid, const std::string& userToken) {
+    GetOrbitCloudArchive()->Initialize(
+        userid, userToken, [] { OnCloudArchiveSyncBeginEvent.Invoke(); },
+        [] { OnCloudArchiveSyncEndEvent.Invoke(); });
+}
+
+ICloudArchive* NimbusSdk::CloudArchiveBackEnd() {
+    if (auto* own = dynamic_cast<ICloudArchive*>(_sdk.get()))
+        return own;
+    return GetOrbitCloudArchive();
+}
+
+int64_t NimbusSdk::CloudArchiveSizeOf(const std::string& content) {
+    int64_t units = 0;
+    const size_t n = content.size();
+    for (size_t i = 0; i < n;) {
+        const auto lead = static_cast<unsigned char>(content[i]);
+        size_t length = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 0;
+        bool valid = length != 0 && i + length <= n;
+        for (size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(content[i + k]) & 0xC0) == 0x80;
+        if (!valid) {
+            ++units;
+            ++i;
+            continue;
+        }
+        units += length == 4 ? 2 : 1;
+        i += length;
+    }
+    return units * 2;
+}
+
+void NimbusSdk::CloudArchive_GetKeys(std::function<void(const CloudArchiveGetKeysResult&)> success,
+                                     TextAction fail) {
+    auto answer = [success = std::move(success)](const std::vector<ArchiveKeyInfo>& keys) {
+        if (success)
+            success(CloudArchiveGetKeysResult{keys});
+    };
+    if (UseLocalHostCloudArchiveServer())
+        LocalHostCloudArchiveServer::Instance()->GetKeys(std::move(answer), std::move(fail));
+    else
+        CloudArchiveBackEnd()->GetArchiveKeys(std::move(answer), std::move(fail));
+}
+
+void NimbusSdk::CloudArchive_GetData(const std::string& key,
+                                     std::function<void(const CloudArchiveGetDateResult&)> success,
+                                     TextAction fail) {
+    if (UseLocalHostCloudArchiveServer())
+        LocalHostCloudArchiveServer::Instance()->GetData(key, std::move(success), std::move(fail));
+    else
+        CloudArchiveBackEnd()->GetArchiveData(key, std::move(success), std::move(fail));
+}
+
+void NimbusSdk::CloudArchive_SetData(const std::string& key, int64_t version, const std::string& content) {
+    if (version < 1)
+        throw SdkException("version 需要大于0，当前为：" + std::to_string(version));
+    const int64_t size = CloudArchiveSizeOf(content);
+    if (size > kCloudArchiveMaxBytes)
+        throw SdkException("超出存储大小64k（size:" + std::to_string(size) +
+                           ">64512），请拆分成多个key，key:" + key + " version:" + std::to_string(version) +
+                           "   content:" + content);
+    if (UseLocalHostCloudArchiveServer())
+        LocalHostCloudArchiveServer::Instance()->SetData(key, version, content);
+    else
+        CloudArchiveBackEnd()->SetArchiveData(key, version, content);
+}
+
+void NimbusSdk::CloudArchive_UploadSync() {
+    if (UseLocalHostCloudArchiveServer())
+        LocalHostCloudArchiveServer::Instance()->UploadSync();
+    else
+        CloudArchiveBackEnd()->UploadSyncArchive();
 }
 
 // --- Utilities ---

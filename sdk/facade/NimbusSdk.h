@@ -28,11 +28,15 @@
 
 namespace TempoDrive {
 
+class ICloudArchive;
 class NimbusSdkToast;
 class NetLookup;
+class OrbitCloudArchive;
 class ShuShu;
 class XHttpClient;
 struct AreaData;
+struct CloudArchiveGetDateResult;
+struct CloudArchiveGetKeysResult;
 
 // The one entry point to the platform services. The configured channel (AppConfig::CHANNEL) picks the
 // implementation built at start-up; every operation is routed to it, or answered here with the channel's
@@ -198,6 +202,31 @@ public:
     void GetIp(TextAction success, TextAction fail);
     void GetArea(std::function<void(const AreaData&)> success, TextAction fail);
 
+    // --- Cloud archive ---
+    // Every channel but the mini-game ones, and a disabled facade, keep the archive on the device
+    // (LocalHostCloudArchiveServer, started by Init). The mini-game channels use their implementation when
+    // it keeps an archive (ICloudArchive), otherwise the maker's archive service (OrbitCloudArchive), which
+    // answers "userUnLogin" until InitializeOrbitCloudArchive.
+    static constexpr int64_t kCloudArchiveMaxBytes = 64512;
+    void CloudArchive_GetKeys(std::function<void(const CloudArchiveGetKeysResult&)> success, TextAction fail);
+    void CloudArchive_GetData(const std::string& key,
+                              std::function<void(const CloudArchiveGetDateResult&)> success, TextAction fail);
+    // Throws SdkException "version 需要大于0，当前为：{version}" for a version below 1, and
+    // "超出存储大小64k（size:{n}>64512），请拆分成多个key，key:{key} version:{version}   content:{content}"
+    // when the content is above kCloudArchiveMaxBytes in UTF-16 (CloudArchiveSizeOf); nothing is stored then.
+    void CloudArchive_SetData(const std::string& key, int64_t version, const std::string& content);
+    void CloudArchive_UploadSync();
+    // True when the local store answers: the facade is disabled, or the channel is below 5, above 10 or Test.
+    bool UseLocalHostCloudArchiveServer() const;
+    // Logs the maker's archive service in after the channel's own login; its uploads raise
+    // OnCloudArchiveSyncBeginEvent and OnCloudArchiveSyncEndEvent.
+    void InitializeOrbitCloudArchive(int64_t userid, const std::string& userToken);
+    // The facade's archive service client (made on first use, kept across scene loads).
+    OrbitCloudArchive* GetOrbitCloudArchive();
+    // Bytes of the content in UTF-16: two per code unit (four for a character beyond U+FFFF). A byte that is
+    // not valid UTF-8 counts as one code unit.
+    static int64_t CloudArchiveSizeOf(const std::string& content);
+
     // --- Utilities ---
     // Runs callback after time seconds of game time (a timed task on the facade's object).
     void WaitTo(float time, Action callback);
@@ -232,6 +261,8 @@ private:
     void OnVideoCallBack(bool rewarded);
     void OnIntersCallBack(CallBackCode code, const std::string& data);
     static KVArray Flatten(const KVItems& items);
+    // The back end of the mini-game channels' archive.
+    ICloudArchive* CloudArchiveBackEnd();
     // The implementation when the configured channel is one of those listed and the facade is enabled.
     ISdkInstance* RoutedTo(std::initializer_list<AppChannel> channels) const;
 
@@ -247,6 +278,7 @@ private:
     Engine::Ref<NimbusSdkToast> m_toast;
     Engine::Ref<XHttpClient> m_httpClient;
     std::unique_ptr<NetLookup> m_netLookup;
+    Engine::Ref<OrbitCloudArchive> m_orbitArchive;
 
     static inline std::mutex s_lock;
     static inline Engine::Ref<NimbusSdk> s_instance;
