@@ -1,18 +1,20 @@
 #include "app/Application.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
+#include "app/AutoPlayer.h"
+#include "app/RunReport.h"
+#include "app/ScriptPlayer.h"
+#include "app/window/WindowedRun.h"
+#include "data/music/MusicManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UILayoutLoader.h"
 #include "engine/core/Random.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/Runtime.h"
@@ -22,97 +24,276 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UILayoutLoader.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/EventName.h"
+#include "race/bootstrap/GameApp.h"
+#include "race/bootstrap/GameMode.h"
+#include "race/scenes/SceneBuilders.h"
+#include "race/state/GameFSM.h"
+#include "screens/common/ScreenRegistry.h"
+#include "sdk/host/SimulatedNativeHost.h"
 
 namespace TempoDrive {
 
+namespace {
+
+double WallNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
 Application::Application(CommandLine options) : m_options(std::move(options)) {}
+
+Application::~Application() = default;
 
 std::vector<std::string> Application::DefaultAssetRoots() {
     std::vector<std::string> roots;
-    if (const char* env = std::getenv("TEMPODRIVE_ASSETS")) roots.emplace_back(env);
+    if (const char* env = std::getenv("TEMPODRIVE_ASSETS"))
+        roots.emplace_back(env);
     roots.emplace_back(TEMPODRIVE_GENERATED_ASSETS);
     roots.emplace_back(TEMPODRIVE_SOURCE_ASSETS);
     return roots;
+}
+
+std::string Application::Prepare() {
+    m_prepared = true;
+    std::string error;
+    if (!m_options.sdkSettingsPath.empty() && !m_sdkSettings.LoadFile(m_options.sdkSettingsPath, &error))
+        return "--sdk-settings " + m_options.sdkSettingsPath + ": " + error;
+    if (!m_sdkSettings.ApplyOverrides(m_options.sdkOverrides, &error))
+        return "--sdk: " + error;
+    if (!m_options.scriptPath.empty()) {
+        error = InputScript::Load(m_options.scriptPath, m_script);
+        if (!error.empty())
+            return "--script " + error;
+    }
+    return {};
 }
 
 void Application::SetUpEngine() {
     std::unique_ptr<Engine::Clock> clock;
     if (m_options.headless) {
         auto sim = std::make_unique<Engine::SimulatedClock>(m_options.frameSeconds);
-        if (m_options.clockUnixMillis) sim->setWallStart(*m_options.clockUnixMillis);
+        if (m_options.clockUnixMillis)
+            sim->setWallStart(*m_options.clockUnixMillis);
         clock = std::move(sim);
     } else {
         auto real = std::make_unique<Engine::RealClock>();
-        if (m_options.clockUnixMillis) real->setWallOffsetMillis(*m_options.clockUnixMillis - real->UnixMillis());
+        if (m_options.clockUnixMillis)
+            real->setWallOffsetMillis(*m_options.clockUnixMillis - real->UnixMillis());
         clock = std::move(real);
     }
     Engine::Runtime::Reset(std::move(clock));
     Engine::Random::Seed(m_options.seed);
-    if (!m_options.dataDir.empty()) Engine::Paths::SetPersistentDataPath(m_options.dataDir);
+    if (!m_options.dataDir.empty())
+        Engine::Paths::SetPersistentDataPath(m_options.dataDir);
     Engine::Paths::EnsureDirectory(Engine::Paths::persistentDataPath());
     Engine::PreferenceStore::OpenInstance(Engine::Paths::persistentDataPath() + "/prefs.sqlite");
 
     // Asset roots, searched first to last: --asset-root folders, then the defaults.
     Engine::AssetStore::ClearRoots();
-    for (const auto& root : m_options.assetRoots) Engine::AssetStore::AddRoot(root);
-    for (const auto& root : DefaultAssetRoots()) Engine::AssetStore::AddRoot(root);
+    for (const auto& root : m_options.assetRoots)
+        Engine::AssetStore::AddRoot(root);
+    for (const auto& root : DefaultAssetRoots())
+        Engine::AssetStore::AddRoot(root);
     Engine::AssetStore::SetBuiltInRoot(TEMPODRIVE_SOURCE_ASSETS);
     Engine::AudioModule::Install();
     Engine::UILayoutLoader::RegisterAssetLoader();
     Engine::AudioDevice::Init(m_options.headless);
     Engine::RenderSystem::Instance().Install();
+
+    // The game: its screens, its scenes and the desktop stand-in of the native SDK.
+    ScreenRegistry::RegisterAll();
+    SceneBuilders::RegisterAll();
+    SimulatedNativeHost::Instance().SetSettings(m_sdkSettings);
+}
+
+void Application::ApplyFirstRace() {
+    if (!m_options.mode && !m_options.song)
+        return;
+    // Registered before the launch scene exists, so it runs before the splash answers the same event.
+    auto once = std::make_shared<bool>(false);
+    m_firstRace = NimbusFramework::CallBack<>([this, once] {
+        if (*once)
+            return;
+        *once = true;
+        if (m_options.song)
+            MusicManager::Instance()->setCurrentSelectMusicId(*m_options.song);
+        if (m_options.mode)
+            GameApp::Instance()->gameMode =
+                GameModeFromName(*m_options.mode).value_or(GameMode::default_song);
+    });
+    NimbusFramework::EventCenter::AddListener(EventName::LoadingToGame, m_firstRace);
+    m_firstRaceListening = true;
+}
+
+void Application::InstallPlayers() {
+    m_report = std::make_unique<RunReport>();
+    m_report->Begin();
+    if (!m_options.scriptPath.empty())
+        m_scriptPlayer = std::make_unique<ScriptPlayer>(m_script, *m_report);
+    if (m_options.autoplay) {
+        AutoPlayer::Options o;
+        o.missRate = m_options.missRate;
+        o.crashes = m_options.crashes;
+        o.crashFrom = m_options.crashFrom;
+        o.reviveAccept = m_options.reviveAccept;
+        o.maxRevives = m_options.maxRevives;
+        o.mode = m_options.mode;
+        o.races = m_options.races;
+        m_autoplay = std::make_unique<AutoPlayer>(o, *m_report);
+    }
+    GameFSM::SetObserver([this](std::optional<GameState> from, GameState to) {
+        m_report->OnStateChange(from, to);
+        if (m_scriptPlayer)
+            m_scriptPlayer->OnStateChange(to);
+        if (m_autoplay)
+            m_autoplay->OnStateChange(to);
+    });
+    // Input goes in before the frame's event-system phase dispatches it.
+    m_inputHook = Engine::Runtime::Instance().AddHook(Engine::Phase::Input, [this] {
+        if (m_scriptPlayer)
+            m_scriptPlayer->Update();
+        if (m_autoplay)
+            m_autoplay->Update();
+    });
+}
+
+bool Application::Done(std::string& reason) const {
+    auto& runtime = Engine::Runtime::Instance();
+    if (runtime.quitRequested()) {
+        reason = "quit";
+        return true;
+    }
+    if (m_scriptPlayer && m_scriptPlayer->failed()) {
+        reason = "script-failed";
+        return true;
+    }
+    if (m_scriptPlayer && m_scriptPlayer->quitRequested()) {
+        reason = "script-quit";
+        return true;
+    }
+    if (m_options.races && m_report->finalRaces() >= *m_options.races &&
+        Engine::Time::unscaledTime() - m_report->lastSettlementTime() >= kSettleGraceSeconds) {
+        reason = "races";
+        return true;
+    }
+    if (m_options.frames && m_frames >= *m_options.frames) {
+        reason = "frames";
+        return true;
+    }
+    // Clock time, not game time: a paused race (time scale 0) must not hold the limit back.
+    if (m_options.maxSeconds && Engine::Time::unscaledTime() >= *m_options.maxSeconds) {
+        reason = "max-seconds";
+        return true;
+    }
+    if (!m_window && !m_options.headless && !m_options.frames && !m_options.maxSeconds && !m_options.races) {
+        // Nothing would ever end a windowless interactive run.
+        Engine::Log::Warning("tempodrive: no window and no limit; use --headless with --autoplay or a limit");
+        reason = "no-window";
+        return true;
+    }
+    return false;
+}
+
+bool Application::Start() {
+    m_wallStart = WallNow();
+    if (!m_prepared) {
+        if (std::string error = Prepare(); !error.empty()) {
+            std::fprintf(stderr, "tempodrive: %s\n", error.c_str());
+            return false;
+        }
+    }
+    SetUpEngine();
+    InstallPlayers();
+    ApplyFirstRace();
+
+    // A window when one is asked for and can be opened; otherwise the run goes on with the null back ends.
+    if (!m_options.headless) {
+        WindowedRunOptions window;
+        window.screenshotPath = m_options.screenshotPath;
+        window.screenshotAt = m_options.screenshotAt;
+        window.vsync = window.limitFrameRate = !m_options.noFrameLimit;
+        m_window = WindowedRun::Start(window);
+        if (!m_window)
+            Engine::Log::Warning("tempodrive: no window could be opened; running without one");
+    }
+    Engine::Runtime::Instance().scenes().LoadScene(SceneBuilders::kLaunch);
+    Engine::Log::Info("tempodrive: launch scene loaded (" + std::string(m_window ? "window" : "headless") +
+                      ", seed " + std::to_string(m_options.seed) + ")");
+    return true;
+}
+
+void Application::Step() {
+    Engine::Runtime::Instance().Tick();
+    ++m_frames;
 }
 
 int Application::Run() {
-    SetUpEngine();
-    int errors = 0;
-    const int sink = Engine::Log::AddSink([&errors](Engine::LogLevel level, const std::string&) {
-        if (level == Engine::LogLevel::Error) ++errors;
-    });
-
-    auto& runtime = Engine::Runtime::Instance();
-    if (!Engine::SceneManager::HasBuilder("Launch"))
-        Engine::SceneManager::RegisterBuilder("Launch", [](Engine::Scene&) {});
-    runtime.scenes().LoadScene("Launch");
-    Engine::Log::Info("tempodrive: launch scene loaded (" + std::string(m_options.headless ? "headless" : "window") +
-                      ", seed " + std::to_string(m_options.seed) + ")");
-
-    int64_t frames = 0;
-    while (!runtime.quitRequested()) {
-        if (m_options.frames && frames >= *m_options.frames) break;
-        if (m_options.maxSeconds && Engine::Time::time() >= *m_options.maxSeconds) break;
-        if (!m_options.headless && !m_options.frames && !m_options.maxSeconds) {
-            // The window arrives with the front end; until then a windowed start runs one frame and says so.
-            Engine::Log::Warning("tempodrive: no window back end in this build; use --headless");
-            break;
-        }
-        runtime.Tick();
-        ++frames;
-    }
-    const double seconds = Engine::Time::time();
-    std::printf("tempodrive: ran %lld frames, %.2f s of game time, %zu components live, %d errors logged\n",
-                static_cast<long long>(frames), seconds, runtime.componentCount(), errors);
-    WriteReport(frames, seconds, errors);
-    Engine::Log::RemoveSink(sink);
-    Engine::PreferenceStore::Instance().Save();
-    Engine::AudioDevice::Shutdown();
-    return 0;
+    if (!Start())
+        return 2;
+    std::string reason;
+    while (!Done(reason))
+        Step();
+    return Finish(reason);
 }
 
-void Application::WriteReport(int64_t frames, double seconds, int errors) const {
-    if (m_options.reportPath.empty()) return;
-    nlohmann::ordered_json report;
-    report["seed"] = m_options.seed;
-    report["headless"] = m_options.headless;
-    report["frames"] = frames;
-    report["seconds"] = seconds;
-    report["errors"] = errors;
-    std::ofstream out(m_options.reportPath);
-    if (!out) {
-        Engine::Log::Error("tempodrive: cannot write the report to " + m_options.reportPath);
-        return;
+int Application::Finish(const std::string& reason) {
+    auto& runtime = Engine::Runtime::Instance();
+    bool windowOk = true;
+    if (m_window)
+        windowOk = m_window->Finish();
+
+    const double seconds = Engine::Time::unscaledTime();
+    std::printf(
+        "tempodrive: ran %lld frames, %.2f s, %d races settled, %zu components live, %d errors logged (%s)\n",
+        static_cast<long long>(m_frames), seconds, m_report->finalRaces(), runtime.componentCount(),
+        m_report->errorCount(), reason.c_str());
+    Engine::PreferenceStore::Instance().Save();
+
+    int status = 0;
+    if (m_scriptPlayer && m_scriptPlayer->failed()) {
+        for (const std::string& failure : m_report->failures())
+            std::fprintf(stderr, "tempodrive: %s\n", failure.c_str());
+        status = 3;
+    } else if (m_options.races && m_report->finalRaces() < *m_options.races) {
+        std::fprintf(stderr, "tempodrive: only %d of %d races reached their settlement (stopped: %s)\n",
+                     m_report->finalRaces(), *m_options.races, reason.c_str());
+        status = 4;
+    } else if (!windowOk) {
+        status = 1;
     }
-    out << report.dump(2) << "\n";
+
+    if (!m_options.reportPath.empty()) {
+        std::ofstream out(m_options.reportPath);
+        if (out)
+            out << m_report->ToJson(m_frames, seconds, m_options.seed, m_options.headless, reason,
+                                    WallNow() - m_wallStart)
+                << "\n";
+        if (!out) {
+            std::fprintf(stderr, "tempodrive: cannot write the report to %s\n", m_options.reportPath.c_str());
+            if (status == 0)
+                status = 1;
+        }
+    }
+
+    GameFSM::SetObserver({});
+    if (m_firstRaceListening)
+        NimbusFramework::EventCenter::RemoveListener(EventName::LoadingToGame, m_firstRace);
+    m_firstRaceListening = false;
+    if (m_inputHook)
+        runtime.RemoveHook(m_inputHook);
+    m_inputHook = 0;
+    m_report->End();
+    m_window.reset();
+    // The scenes go now, while the services their objects unhook from still exist (not at process exit).
+    Engine::Runtime::Reset();
+    Engine::AudioDevice::Shutdown();
+    return status;
 }
 
 }  // namespace TempoDrive

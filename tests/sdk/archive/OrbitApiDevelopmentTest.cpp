@@ -87,13 +87,17 @@ TEST_F(OrbitApiDevelopmentTest, LogsInOnceThenCallsTheUserApiWithItsToken) {
 
     const auto calls = server.requests("/user/profile/get");
     ASSERT_EQ(calls.size(), 2u);
-    const json call = json::parse(calls[0].body);
-    EXPECT_EQ(call, (json{{"channel_id", 20},
-                          {"user_id", 42},
-                          {"user_token", kToken},
-                          {"account_id", 7},
-                          {"data", {{"field", 1}}}}));
-    EXPECT_EQ(json::parse(calls[1].body)["data"], json::object());
+    // Both waiting calls go out together once logged in, so the server may see them in either order.
+    json withData = json::parse(calls[0].body);
+    json empty = json::parse(calls[1].body);
+    if (withData["data"].empty())
+        std::swap(withData, empty);
+    EXPECT_EQ(withData, (json{{"channel_id", 20},
+                              {"user_id", 42},
+                              {"user_token", kToken},
+                              {"account_id", 7},
+                              {"data", {{"field", 1}}}}));
+    EXPECT_EQ(empty["data"], json::object());
     EXPECT_EQ(api.openId(), "open-1");
 
     EXPECT_TRUE(log.Contains("登录成功:"));

@@ -1,0 +1,162 @@
+#include "app/InputScript.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "race/state/GameState.h"
+
+namespace TempoDrive {
+
+namespace {
+
+using nlohmann::json;
+
+bool IsStateName(const std::string& name) {
+    for (int i = 0; i <= static_cast<int>(GameState::GameSettlementState); ++i)
+        if (name == EnumMemberName(static_cast<GameState>(i)))
+            return true;
+    return false;
+}
+
+bool ReadPoint(const json& j, glm::vec2& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+        return false;
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return true;
+}
+
+bool InScreen(const glm::vec2& p) {
+    return p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f;
+}
+
+}  // namespace
+
+std::string InputScript::Load(const std::string& path, InputScript& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return "cannot read the script file '" + path + "'";
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error = Parse(text.str(), out);
+    return error.empty() ? error : path + ": " + error;
+}
+
+std::string InputScript::Parse(const std::string& text, InputScript& out) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        return std::string("not JSON: ") + e.what();
+    }
+    if (!root.is_object() || !root.contains("actions") || !root["actions"].is_array())
+        return "a script is an object with an \"actions\" array";
+    for (auto it = root.begin(); it != root.end(); ++it)
+        if (it.key() != "actions")
+            return "unknown member \"" + it.key() + "\" (only \"actions\")";
+
+    static const std::set<std::string> kMembers = {"at",    "state", "view",  "after", "repeat",
+                                                   "touch", "drag",  "click", "in",    "quit"};
+    std::vector<Action> actions;
+    int index = 0;
+    for (const json& j : root["actions"]) {
+        ++index;
+        const std::string where = "action " + std::to_string(index) + ": ";
+        if (!j.is_object())
+            return where + "not an object";
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!kMembers.count(it.key()))
+                return where + "unknown member \"" + it.key() + "\"";
+        Action a;
+        a.index = index;
+
+        const int triggers = static_cast<int>(j.contains("at")) + static_cast<int>(j.contains("state")) +
+                             static_cast<int>(j.contains("view"));
+        if (triggers != 1)
+            return where + "needs exactly one of \"at\", \"state\", \"view\"";
+        if (j.contains("at")) {
+            if (!j["at"].is_number() || j["at"].get<double>() < 0)
+                return where + "\"at\" needs seconds >= 0";
+            a.trigger = Trigger::At;
+            a.at = j["at"].get<double>();
+        } else if (j.contains("state")) {
+            if (!j["state"].is_string() || !IsStateName(j["state"].get<std::string>()))
+                return where + "\"state\" needs a state name such as \"GameReadyState\"";
+            a.trigger = Trigger::State;
+            a.name = j["state"].get<std::string>();
+        } else {
+            if (!j["view"].is_string() || j["view"].get<std::string>().empty())
+                return where + "\"view\" needs a view name such as \"ReviveView\"";
+            a.trigger = Trigger::View;
+            a.name = j["view"].get<std::string>();
+        }
+        if (j.contains("after")) {
+            if (!j["after"].is_number() || j["after"].get<double>() < 0)
+                return where + "\"after\" needs seconds >= 0";
+            a.after = j["after"].get<double>();
+        }
+        if (j.contains("repeat")) {
+            if (!j["repeat"].is_boolean())
+                return where + "\"repeat\" needs true or false";
+            if (a.trigger == Trigger::At && j["repeat"].get<bool>())
+                return where + "\"repeat\" goes with \"state\" or \"view\"";
+            a.repeat = j["repeat"].get<bool>();
+        }
+
+        const int deeds = static_cast<int>(j.contains("touch")) + static_cast<int>(j.contains("drag")) +
+                          static_cast<int>(j.contains("click")) + static_cast<int>(j.contains("quit"));
+        if (deeds != 1)
+            return where + "needs exactly one of \"touch\", \"drag\", \"click\", \"quit\"";
+        if (j.contains("in") && !j.contains("click"))
+            return where + "\"in\" goes with \"click\"";
+        if (j.contains("touch")) {
+            a.deed = Deed::Touch;
+            if (!ReadPoint(j["touch"], a.point) || !InScreen(a.point))
+                return where + "\"touch\" needs [x, y] with both between 0 and 1";
+        } else if (j.contains("drag")) {
+            a.deed = Deed::Drag;
+            const json& d = j["drag"];
+            if (!d.is_object())
+                return where + "\"drag\" needs {\"from\": [x, y], \"by\": [dx, dy], \"seconds\": s}";
+            for (auto it = d.begin(); it != d.end(); ++it)
+                if (it.key() != "from" && it.key() != "by" && it.key() != "seconds")
+                    return where + "\"drag\" has an unknown member \"" + it.key() + "\"";
+            if (d.contains("from") && (!ReadPoint(d["from"], a.point) || !InScreen(a.point)))
+                return where + "\"drag\".\"from\" needs [x, y] with both between 0 and 1";
+            if (!d.contains("by") || !ReadPoint(d["by"], a.by))
+                return where + "\"drag\" needs \"by\": [dx, dy]";
+            if (!InScreen(a.point + a.by))
+                return where + "\"drag\" ends off the screen";
+            if (d.contains("seconds")) {
+                if (!d["seconds"].is_number() || d["seconds"].get<double>() <= 0)
+                    return where + "\"drag\".\"seconds\" needs a number > 0";
+                a.seconds = d["seconds"].get<double>();
+            }
+        } else if (j.contains("click")) {
+            a.deed = Deed::Click;
+            if (!j["click"].is_string() || j["click"].get<std::string>().empty())
+                return where + "\"click\" needs the path of a control inside the view";
+            a.control = j["click"].get<std::string>();
+            if (j.contains("in")) {
+                if (!j["in"].is_string() || j["in"].get<std::string>().empty())
+                    return where + "\"in\" needs a view name";
+                a.view = j["in"].get<std::string>();
+            } else if (a.trigger == Trigger::View) {
+                a.view = a.name;
+            } else {
+                return where + "\"click\" needs the view: trigger on \"view\" or name it with \"in\"";
+            }
+        } else {
+            a.deed = Deed::Quit;
+            if (!j["quit"].is_boolean() || !j["quit"].get<bool>())
+                return where + "\"quit\" needs true";
+        }
+        actions.push_back(std::move(a));
+    }
+    out.m_actions = std::move(actions);
+    return {};
+}
+
+}  // namespace TempoDrive

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace TempoDrive {
+
+// A script of player input for a headless run: a JSON file
+//
+//   {"actions": [
+//     {"state": "GameReadyState", "after": 0.5, "touch": [0.5, 0.6]},
+//     {"state": "GameRunningState", "after": 2, "drag": {"from": [0.5, 0.7], "by": [0.25, 0], "seconds":
+//     0.2}},
+//     {"view": "ReviveView", "after": 0.3, "click": "btnCancel"},
+//     {"at": 120, "quit": true}
+//   ]}
+//
+// Each action has one trigger: "at" (seconds of unscaled time since start), "state" (a race state's
+// name, on entry) or "view" (a view's name, once it is open and shown); "after" delays it (seconds,
+// default 0) and "repeat": true fires it on every entry of the state or opening of the view (otherwise
+// once). And one deed: "touch" [x, y] (a press and release), "drag" {"from", "by", "seconds"} (a
+// press, moves every frame, release), "click" "path/of/control" (inside the trigger's view, or the view
+// named by "in"), or "quit": true. Screen points are fractions of the screen from its top-left corner.
+class InputScript {
+public:
+    enum class Trigger { At, State, View };
+    enum class Deed { Touch, Drag, Click, Quit };
+
+    struct Action {
+        Trigger trigger = Trigger::At;
+        double at = 0.0;   // Trigger::At
+        std::string name;  // state or view name
+        double after = 0.0;
+        bool repeat = false;
+        Deed deed = Deed::Touch;
+        glm::vec2 point{0.5f, 0.5f};  // touch, drag start
+        glm::vec2 by{0.0f, 0.0f};     // drag
+        double seconds = 0.2;         // drag
+        std::string control;          // click
+        std::string view;             // click: the view holding the control
+        int index = 0;                // position in the file, from 1 (messages)
+    };
+
+    // Empty when the text is a valid script, else what is wrong, naming the action.
+    static std::string Parse(const std::string& json, InputScript& out);
+    static std::string Load(const std::string& path, InputScript& out);
+
+    const std::vector<Action>& actions() const { return m_actions; }
+
+private:
+    std::vector<Action> m_actions;
+};
+
+}  // namespace TempoDrive

@@ -1,0 +1,93 @@
+#include "app/ScriptPlayer.h"
+
+#include <algorithm>
+
+#include "app/RunReport.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "framework/view/UISystem.h"
+#include "race/bootstrap/GameApp.h"
+
+namespace TempoDrive {
+
+ScriptPlayer::ScriptPlayer(InputScript script, RunReport& report)
+    : m_script(std::move(script)), m_report(report), m_fired(m_script.actions().size(), false) {}
+
+void ScriptPlayer::Arm(const InputScript::Action& action, double now) {
+    const size_t i = static_cast<size_t>(action.index - 1);
+    if (!action.repeat) {
+        if (m_fired[i])
+            return;
+        m_fired[i] = true;
+    }
+    m_pending.push_back({&action, now + action.after});
+}
+
+void ScriptPlayer::OnStateChange(GameState to) {
+    const double now = Engine::Time::unscaledTime();
+    for (const auto& action : m_script.actions())
+        if (action.trigger == InputScript::Trigger::State && action.name == EnumMemberName(to))
+            Arm(action, now);
+}
+
+void ScriptPlayer::WatchViews(double now) {
+    if (!GameApp::started())
+        return;
+    auto* ui = NimbusFramework::UISystem::Instance();
+    std::vector<std::string> open = ui->openViewNames();
+    for (const std::string& name : open) {
+        const bool isNew = std::find(m_openViews.begin(), m_openViews.end(), name) == m_openViews.end();
+        if (!isNew)
+            continue;
+        for (const auto& action : m_script.actions())
+            if (action.trigger == InputScript::Trigger::View && action.name == name)
+                Arm(action, now);
+    }
+    m_openViews = std::move(open);
+}
+
+void ScriptPlayer::Update() {
+    if (m_failed || m_quit)
+        return;
+    const double now = Engine::Time::unscaledTime();
+    m_input.Update(Engine::Time::unscaledDeltaTime());
+    for (const auto& action : m_script.actions())
+        if (action.trigger == InputScript::Trigger::At && now >= action.at)
+            Arm(action, now);
+    WatchViews(now);
+
+    // Due actions in the order they became due, then in file order.
+    std::stable_sort(m_pending.begin(), m_pending.end(),
+                     [](const Pending& a, const Pending& b) { return a.due < b.due; });
+    while (!m_pending.empty() && m_pending.front().due <= now && !m_failed && !m_quit) {
+        const InputScript::Action* action = m_pending.front().action;
+        m_pending.erase(m_pending.begin());
+        Do(*action);
+    }
+}
+
+void ScriptPlayer::Do(const InputScript::Action& action) {
+    switch (action.deed) {
+        case InputScript::Deed::Touch:
+            m_input.Touch(action.point);
+            break;
+        case InputScript::Deed::Drag:
+            m_input.BeginDrag(action.point, action.by, action.seconds);
+            break;
+        case InputScript::Deed::Click: {
+            std::string error;
+            Engine::GameObject* control = InputDriver::FindControl(action.view, action.control, &error);
+            if (!control || !InputDriver::Click(control, &error)) {
+                m_failed = true;
+                m_report.AddFailure("script action " + std::to_string(action.index) + ": cannot click '" +
+                                    action.control + "' in " + action.view + ": " + error);
+            }
+            break;
+        }
+        case InputScript::Deed::Quit:
+            m_quit = true;
+            break;
+    }
+}
+
+}  // namespace TempoDrive

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/InputDriver.h"
+#include "app/InputScript.h"
+#include "race/state/GameState.h"
+
+namespace TempoDrive {
+
+class RunReport;
+
+// Plays an InputScript into a run: each frame, before the event system dispatches, the actions whose
+// trigger has come and whose delay has passed are done through the InputDriver. An action that cannot be
+// done (its view or control is missing or hidden) is a failure of the run, reported with the action's
+// number, and the run stops.
+class ScriptPlayer {
+public:
+    ScriptPlayer(InputScript script, RunReport& report);
+
+    // The state machine entered a state.
+    void OnStateChange(GameState to);
+    // Once per frame, at the start of the frame.
+    void Update();
+
+    bool failed() const { return m_failed; }
+    bool quitRequested() const { return m_quit; }
+
+private:
+    struct Pending {
+        const InputScript::Action* action;
+        double due;  // unscaled seconds
+    };
+    void Arm(const InputScript::Action& action, double now);
+    void Do(const InputScript::Action& action);
+    void WatchViews(double now);
+
+    InputScript m_script;
+    RunReport& m_report;
+    InputDriver m_input;
+    std::vector<bool> m_fired;  // per action: once-only actions already armed
+    std::vector<Pending> m_pending;
+    std::vector<std::string> m_openViews;
+    bool m_failed = false;
+    bool m_quit = false;
+};
+
+}  // namespace TempoDrive

@@ -1,0 +1,124 @@
+{
+  "name": "GetInfiniteRewardView",
+  "rect": {"stretch": true},
+  "components": [{"type": "View", "class": "GetInfiniteRewardView", "layer": "Top"}],
+  "children": [
+    {"name": "ImgBG", "rect": {"stretch": true}, "components": [{"type": "Image", "color": "#0B0E1AE6"}]},
+    {
+      "name": "Main",
+      "rect": {
+        "anchorMin": [0.5, 0.5],
+        "anchorMax": [0.5, 0.5],
+        "pivot": [0.5, 0.5],
+        "pos": [0, 0],
+        "size": [1000, 1000]
+      },
+      "children": [
+        {
+          "name": "Panel",
+          "rect": {"stretch": true},
+          "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false}]
+        },
+        {
+          "name": "TxtTitle",
+          "rect": {
+            "anchorMin": [0.5, 1],
+            "anchorMax": [0.5, 1],
+            "pivot": [0.5, 1],
+            "pos": [0, -60],
+            "size": [900, 120]
+          },
+          "components": [
+            {
+              "type": "Text",
+              "text": "",
+              "fontSize": 84,
+              "color": "#FFC940",
+              "alignment": "MiddleCenter",
+              "raycastTarget": false,
+              "bold": true
+            },
+            {"type": "LocalizationText", "key": "UnlockSucc"}
+          ]
+        },
+        {
+          "name": "Items",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, 60],
+            "size": [940, 240]
+          },
+          "components": [
+            {
+              "type": "HorizontalLayoutGroup",
+              "spacing": 30,
+              "childAlignment": "MiddleCenter",
+              "childForceExpandWidth": false,
+              "childForceExpandHeight": false
+            }
+          ],
+          "children": [
+            {
+              "name": "Item",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [0, 0],
+                "size": [240, 200]
+              },
+              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "children": [
+                {
+                  "name": "ImgVehicle",
+                  "rect": {
+                    "anchorMin": [0.5, 0.5],
+                    "anchorMax": [0.5, 0.5],
+                    "pivot": [0.5, 0.5],
+                    "pos": [0, 0],
+                    "size": [220, 125]
+                  },
+                  "components": [{"type": "Image", "color": "#5A6396", "raycastTarget": false, "preserveAspect": true}]
+                }
+              ]
+            }
+          ]
+        },
+        {
+          "name": "BtnGetAllReward",
+          "rect": {
+            "anchorMin": [0.5, 0],
+            "anchorMax": [0.5, 0],
+            "pivot": [0.5, 0],
+            "pos": [0, 100],
+            "size": [620, 170]
+          },
+          "components": [
+            {"type": "Image", "color": "#2FD37A"},
+            {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
+          ],
+          "children": [
+            {
+              "name": "TxtLabel",
+              "rect": {"stretch": true},
+              "components": [
+                {
+                  "type": "Text",
+                  "text": "",
+                  "fontSize": 64,
+                  "color": "#FFFFFF",
+                  "alignment": "MiddleCenter",
+                  "raycastTarget": false,
+                  "bold": true
+                },
+                {"type": "LocalizationText", "key": "GetAll"}
+              ]
+            }
+          ]
+        }
+      ]
+    }
+  ]
+}

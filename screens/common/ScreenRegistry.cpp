@@ -1,0 +1,129 @@
+#include "screens/common/ScreenRegistry.h"
+
+#include <string>
+#include <vector>
+
+#include "data/localization/LocalizationText.h"
+#include "data/music/MusicManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIComponentFactory.h"
+#include "engine/ui/UIJson.h"
+#include "engine/ui/UILayoutContext.h"
+#include "framework/core/TypeName.h"
+#include "screens/common/UIAnimation.h"
+#include "screens/garage/VehicleEditView.h"
+#include "screens/home/HomeView.h"
+#include "screens/home/MusicListView.h"
+#include "screens/hud/AwardComponent.h"
+#include "screens/hud/ChargeComponent.h"
+#include "screens/hud/GamePauseView.h"
+#include "screens/hud/GameView.h"
+#include "screens/hud/PlayMusicComponent.h"
+#include "screens/hud/RollTextComponent.h"
+#include "screens/hud/UIOperation.h"
+#include "screens/hud/UITypeControllerEX.h"
+#include "screens/pvp/LeaderBoardView.h"
+#include "screens/pvp/PVPMatchView.h"
+#include "screens/pvp/TryInfiniteView.h"
+#include "screens/pvp/TryPVPView.h"
+#include "screens/recommend/RecommendVehicleView.h"
+#include "screens/reward/GetTreasureView.h"
+#include "screens/reward/SignView.h"
+#include "screens/setting/RateView.h"
+#include "screens/setting/SettingView.h"
+#include "screens/settlement/GetInfiniteRewardView.h"
+#include "screens/settlement/GetNewVehicleView.h"
+#include "screens/settlement/InfiniteSettlementView.h"
+#include "screens/settlement/ObjInfinite.h"
+#include "screens/settlement/PVPSettlementView.h"
+#include "screens/settlement/ReviveView.h"
+#include "screens/settlement/SettlementView.h"
+#include "screens/system/LoadingProgressBar.h"
+#include "screens/system/LoadingView.h"
+#include "screens/system/NetErrorView.h"
+#include "screens/system/SplashView.h"
+#include "screens/system/TipsView.h"
+
+namespace TempoDrive {
+
+namespace {
+
+std::vector<std::string>& Registered() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+void Remember(const std::string& name) {
+    Registered().push_back(name);
+}
+
+// {"type": "View", "class": "<T>", "layer": ...}, replacing any creator of that name.
+template <class T>
+void RegisterView() {
+    Remember(NimbusFramework::TypeName<T>());
+    Engine::UIComponentFactory::Register(
+        NimbusFramework::TypeName<T>(),
+        [](Engine::GameObject* object, const Engine::UIJson& json, Engine::UILayoutContext& context) {
+            object->AddComponent<T>()->layer = NimbusFramework::BaseView::ReadLayer(json, context);
+        });
+}
+
+}  // namespace
+
+void ScreenRegistry::RegisterAll() {
+    Registered().clear();
+    for (const char* component :
+         {"UIAnimation", "LocalizationText", "ChargeComponent", "AwardComponent", "RollTextComponent",
+          "PlayMusicComponent", "UITypeControllerEX", "UIOperation", "ObjInfinite", "LoadingProgressBar",
+          "SplashView", "ReviveView"})
+        Remember(component);
+    // Components of the screens' templates.
+    UIAnimation::RegisterLayoutComponent();
+    LocalizationText::RegisterLayoutComponent();
+    ChargeComponent::RegisterLayoutComponent();
+    AwardComponent::RegisterLayoutComponent();
+    RollTextComponent::RegisterLayoutComponent();
+    PlayMusicComponent::RegisterLayoutComponent();
+    UITypeControllerEX::RegisterLayoutComponent();
+    UIOperation::RegisterLayoutComponent();
+    ObjInfinite::RegisterLayoutComponent();
+    LoadingProgressBar::RegisterLayoutComponent();
+    SplashView::RegisterLayoutComponent();
+
+    // Views.
+    RegisterView<GameView>();
+    RegisterView<GamePauseView>();
+    ReviveView::RegisterLayoutComponent();
+    RegisterView<SettlementView>();
+    RegisterView<InfiniteSettlementView>();
+    RegisterView<PVPSettlementView>();
+    RegisterView<GetNewVehicleView>();
+    RegisterView<GetInfiniteRewardView>();
+    RegisterView<TipsView>();
+    RegisterView<NetErrorView>();
+    RegisterView<LoadingView>();
+    RegisterView<HomeView>();
+    RegisterView<MusicListView>();
+    RegisterView<RecommendVehicleView>();
+    RegisterView<VehicleEditView>();
+    RegisterView<SignView>();
+    RegisterView<GetTreasureView>();
+    RegisterView<PVPMatchView>();
+    RegisterView<TryPVPView>();
+    RegisterView<TryInfiniteView>();
+    RegisterView<LeaderBoardView>();
+    RegisterView<SettingView>();
+    RegisterView<RateView>();
+
+    // A song that cannot be loaded opens the network-error view.
+    MusicManager::netErrorViewOpener = [](int argument) { NetErrorView::OpenWith(argument); };
+}
+
+void ScreenRegistry::UnregisterAll() {
+    for (const std::string& name : Registered())
+        Engine::UIComponentFactory::Unregister(name);
+    Registered().clear();
+    MusicManager::netErrorViewOpener = {};
+}
+
+}  // namespace TempoDrive

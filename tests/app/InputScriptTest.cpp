@@ -1,0 +1,78 @@
+#include "app/InputScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace TempoDrive;
+
+namespace {
+
+TEST(InputScriptTest, ReadsTimedAndTriggeredActions) {
+    InputScript script;
+    const std::string error = InputScript::Parse(R"({"actions": [
+        {"state": "GameReadyState", "after": 0.5, "touch": [0.5, 0.6]},
+        {"state": "GameRunningState", "after": 2, "repeat": true,
+         "drag": {"from": [0.5, 0.7], "by": [0.25, 0], "seconds": 0.3}},
+        {"view": "ReviveView", "after": 0.3, "click": "Main/BtnCancel"},
+        {"at": 4, "click": "Main/BtnClose", "in": "SettingView"},
+        {"at": 120, "quit": true}
+    ]})",
+                                                 script);
+    ASSERT_EQ(error, "");
+    const auto& a = script.actions();
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[0].trigger, InputScript::Trigger::State);
+    EXPECT_EQ(a[0].name, "GameReadyState");
+    EXPECT_DOUBLE_EQ(a[0].after, 0.5);
+    EXPECT_EQ(a[0].deed, InputScript::Deed::Touch);
+    EXPECT_FLOAT_EQ(a[0].point.y, 0.6f);
+    EXPECT_TRUE(a[1].repeat);
+    EXPECT_EQ(a[1].deed, InputScript::Deed::Drag);
+    EXPECT_FLOAT_EQ(a[1].by.x, 0.25f);
+    EXPECT_DOUBLE_EQ(a[1].seconds, 0.3);
+    EXPECT_EQ(a[2].view, "ReviveView");
+    EXPECT_EQ(a[2].control, "Main/BtnCancel");
+    EXPECT_EQ(a[3].trigger, InputScript::Trigger::At);
+    EXPECT_EQ(a[3].view, "SettingView");
+    EXPECT_EQ(a[4].deed, InputScript::Deed::Quit);
+    EXPECT_EQ(a[4].index, 5);
+}
+
+TEST(InputScriptTest, AWrongScriptIsRefusedWithTheActionAndWhatIsWrong) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"not json", "not JSON"},
+        {R"({"steps": []})", "\"actions\""},
+        {R"({"actions": [], "extra": 1})", "unknown member \"extra\""},
+        {R"({"actions": [{"touch": [0.5, 0.5]}]})", "action 1: needs exactly one of \"at\""},
+        {R"({"actions": [{"at": 1, "state": "GameReadyState", "touch": [0.5, 0.5]}]})",
+         "action 1: needs exactly one"},
+        {R"({"actions": [{"at": 1, "touch": [0.5, 0.5]}, {"state": "Racing", "touch": [0.5, 0.5]}]})",
+         "action 2: \"state\""},
+        {R"({"actions": [{"at": -1, "touch": [0.5, 0.5]}]})", "\"at\" needs seconds"},
+        {R"({"actions": [{"at": 1}]})", "needs exactly one of \"touch\""},
+        {R"({"actions": [{"at": 1, "touch": [1.5, 0.5]}]})", "\"touch\" needs [x, y]"},
+        {R"({"actions": [{"at": 1, "drag": {"by": [0.9, 0]}}]})", "ends off the screen"},
+        {R"({"actions": [{"at": 1, "drag": {"from": [0.5, 0.5]}}]})", "needs \"by\""},
+        {R"({"actions": [{"at": 1, "drag": {"by": [0.1, 0], "seconds": 0}}]})", "\"seconds\""},
+        {R"({"actions": [{"at": 1, "click": "Main/BtnClose"}]})", "\"click\" needs the view"},
+        {R"({"actions": [{"at": 1, "repeat": true, "touch": [0.5, 0.5]}]})", "\"repeat\" goes with"},
+        {R"({"actions": [{"at": 1, "quit": false}]})", "\"quit\" needs true"},
+        {R"({"actions": [{"at": 1, "jump": true}]})", "unknown member \"jump\""},
+    };
+    for (const Case& c : cases) {
+        InputScript script;
+        const std::string error = InputScript::Parse(c.json, script);
+        EXPECT_NE(error.find(c.message), std::string::npos) << "'" << error << "' for " << c.json;
+    }
+}
+
+TEST(InputScriptTest, AMissingFileIsNamed) {
+    InputScript script;
+    const std::string error = InputScript::Load("/nonexistent/script.json", script);
+    EXPECT_NE(error.find("/nonexistent/script.json"), std::string::npos);
+}
+
+}  // namespace

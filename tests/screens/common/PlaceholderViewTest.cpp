@@ -1,0 +1,43 @@
+#include "screens/common/PlaceholderView.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+
+#include "race/bootstrap/GameApp.h"
+#include "screens/home/HomeView.h"
+#include "screens/reward/SignView.h"
+#include "screens/system/LoadingView.h"
+#include "tests/screens/ScreenFixture.h"
+
+namespace ScreenTests {
+namespace {
+
+using namespace TempoDrive;
+
+class PlaceholderViewTest : public ScreenFixture {};
+
+TEST_F(PlaceholderViewTest, AScreenStillToBeBuiltKeepsItsArgumentsAndClosesFromItsButton) {
+    SignView* sign = OpenNow<SignView>({std::any(std::string("active_pop_up"))});
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(std::any_cast<std::string>(sign->openArgs().at(0)), "active_pop_up");
+    EXPECT_EQ(TextAt(sign, "Main/TxtTitle"), "DAILY REWARD");
+    ASSERT_TRUE(Click(sign, "Main/BtnClose"));
+    EXPECT_FALSE(IsOpen<SignView>());
+}
+
+TEST_F(PlaceholderViewTest, TheHomeScreenStartsARaceOfTheSelectedSong) {
+    ui->PreLoad<LoadingView>({});
+    GameApp::Instance()->gameMode = GameMode::infinite;
+    HomeView* home = OpenNow<HomeView>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(TextAt(home, "Main/TxtMusicName").rfind("♬-", 0), 0u);
+    ASSERT_TRUE(Click(home, "Main/BtnPlay"));
+    EXPECT_EQ(GameApp::Instance()->gameMode, GameMode::default_song);
+    ASSERT_TRUE(IsOpen<LoadingView>());
+    EXPECT_EQ(ui->Get<LoadingView>()->initScene, InitScene::songMain);
+}
+
+}  // namespace
+}  // namespace ScreenTests
