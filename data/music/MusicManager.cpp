@@ -192,6 +192,9 @@ void MusicManager::CheckRegion() {
     for (int value = kFirstTaggedRegion; value <= kLastTaggedRegion; ++value) {
         const auto tagged = static_cast<MusicRegion>(value);
         const std::string name = Music::RegionName(tagged);
+        // Most regions have no tag in a build: look before loading, so absent ones log nothing.
+        if (!Engine::AssetStore::Exists(name + "/Tag.txt"))
+            continue;
         Engine::TextAsset* tag = assets->LoadAsset<Engine::TextAsset>(name + "/Tag.txt");
         if (!tag)
             continue;

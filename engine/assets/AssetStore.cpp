@@ -293,6 +293,26 @@ bool AssetStore::HasRegistration(const std::string& address) {
     return r.count(address) > 0 || r.count(TemplateKey(address)) > 0;
 }
 
+bool AssetStore::Exists(const std::string& address) {
+    if (HasRegistration(address))
+        return true;
+    if (address.empty() || address.front() == '/' || address.find("..") != std::string::npos)
+        return false;
+    Registry& reg = Reg();
+    std::vector<std::string> roots = reg.roots;
+    if (!reg.builtInRoot.empty())
+        roots.push_back(reg.builtInRoot);
+    for (const auto& root : roots) {
+        std::error_code ec;
+        if (fs::is_regular_file(fs::path(root) / address, ec))
+            return true;
+        for (const char* suffix : kSuffixes)
+            if (fs::is_regular_file(fs::path(root) / (address + suffix), ec))
+                return true;
+    }
+    return false;
+}
+
 void AssetStore::Unregister(const std::string& address) {
     Reg().registered.erase(address);
     Reg().registered.erase(TemplateKey(address));

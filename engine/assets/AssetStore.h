@@ -119,6 +119,8 @@ public:
     static void RegisterAssetFactory(const std::string& address, Factory factory);
     static bool HasRegistration(const std::string& address);
     static void Unregister(const std::string& address);
+    // True when the address names a registration or a file under the roots; loads nothing, logs nothing.
+    static bool Exists(const std::string& address);
 
     // Asset roots, searched in order. Paths are made absolute. Adding a root that is present moves it.
     static void AddRoot(const std::string& path, bool front = false);
