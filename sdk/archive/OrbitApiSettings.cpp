@@ -1,49 +1,20 @@
 #include "sdk/archive/OrbitApiSettings.h"
 
-#include "engine/assets/Resources.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/core/Log.h"
+#include "sdk/http/CachedSettings.h"
 #include "sdk/http/XJson.h"
 
 namespace TempoDrive {
 
-std::optional<OrbitApiSettings>& OrbitApiSettings::Override() {
-    static std::optional<OrbitApiSettings> value;
-    return value;
-}
-
-std::optional<OrbitApiSettings>& OrbitApiSettings::Loaded() {
-    static std::optional<OrbitApiSettings> value;
-    return value;
-}
-
 OrbitApiSettings OrbitApiSettings::Current() {
-    if (Override())
-        return *Override();
-    if (Loaded())
-        return *Loaded();
-    const auto* asset = Engine::Resources::Load<Engine::TextAsset>(kResourcePath);
-    if (!asset) {
-        Engine::Log::Error(std::string("Orbit API 配置缺失：") + kResourcePath);
-        return {};
-    }
-    OrbitApiSettings parsed;
-    std::string error;
-    if (!Parse(asset->text(), parsed, error)) {
-        Engine::Log::Error(std::string("Orbit API 配置无法读取：") + kResourcePath + " " + error);
-        return {};
-    }
-    Loaded() = parsed;
-    return parsed;
+    return CachedSettings<OrbitApiSettings>::Current("Orbit API ");
 }
 
 void OrbitApiSettings::SetOverride(OrbitApiSettings settings) {
-    Override() = std::move(settings);
+    CachedSettings<OrbitApiSettings>::SetOverride(std::move(settings));
 }
 
 void OrbitApiSettings::ClearOverride() {
-    Override().reset();
-    Loaded().reset();
+    CachedSettings<OrbitApiSettings>::Clear();
 }
 
 bool OrbitApiSettings::Parse(const std::string& json, OrbitApiSettings& out, std::string& error) {

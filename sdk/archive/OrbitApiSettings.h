@@ -31,10 +31,6 @@ struct OrbitApiSettings {
 
     // False with the reason in `error` when the text is not such an object; absent members stay empty.
     static bool Parse(const std::string& json, OrbitApiSettings& out, std::string& error);
-
-private:
-    static std::optional<OrbitApiSettings>& Override();
-    static std::optional<OrbitApiSettings>& Loaded();
 };
 
 }  // namespace TempoDrive

@@ -1,49 +1,20 @@
 #include "sdk/http/HttpEndpoints.h"
 
-#include "engine/assets/Resources.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/core/Log.h"
+#include "sdk/http/CachedSettings.h"
 #include "sdk/http/XJson.h"
 
 namespace TempoDrive {
 
-std::optional<HttpEndpoints>& HttpEndpoints::Override() {
-    static std::optional<HttpEndpoints> value;
-    return value;
-}
-
-std::optional<HttpEndpoints>& HttpEndpoints::Loaded() {
-    static std::optional<HttpEndpoints> value;
-    return value;
-}
-
 HttpEndpoints HttpEndpoints::Current() {
-    if (Override())
-        return *Override();
-    if (Loaded())
-        return *Loaded();
-    const auto* asset = Engine::Resources::Load<Engine::TextAsset>(kResourcePath);
-    if (!asset) {
-        Engine::Log::Error(std::string("网络地址配置缺失：") + kResourcePath);
-        return {};
-    }
-    HttpEndpoints parsed;
-    std::string error;
-    if (!Parse(asset->text(), parsed, error)) {
-        Engine::Log::Error(std::string("网络地址配置无法读取：") + kResourcePath + " " + error);
-        return {};
-    }
-    Loaded() = parsed;
-    return parsed;
+    return CachedSettings<HttpEndpoints>::Current("网络地址");
 }
 
 void HttpEndpoints::SetOverride(HttpEndpoints endpoints) {
-    Override() = std::move(endpoints);
+    CachedSettings<HttpEndpoints>::SetOverride(std::move(endpoints));
 }
 
 void HttpEndpoints::ClearOverride() {
-    Override().reset();
-    Loaded().reset();
+    CachedSettings<HttpEndpoints>::Clear();
 }
 
 bool HttpEndpoints::Parse(const std::string& json, HttpEndpoints& out, std::string& error) {

@@ -30,10 +30,6 @@ struct HttpEndpoints {
 
     // False with the reason in `error` when the text is not such an object; absent members stay empty.
     static bool Parse(const std::string& json, HttpEndpoints& out, std::string& error);
-
-private:
-    static std::optional<HttpEndpoints>& Override();
-    static std::optional<HttpEndpoints>& Loaded();
 };
 
 }  // namespace TempoDrive
