@@ -1483,29 +1483,25 @@
                 "position": [-40, 360, 0],
                 "edge": "Right",
                 "inset": 40,
-                "bgSprite": "UI/Lobby/btn_bg_1",
-                "iconSprite": "UI/Lobby/btn_icon_1"
+                "iconSprite": "UI/Icon/Music"
               },
               "new2": {
                 "position": [-40, 420, 0],
                 "edge": "Right",
                 "inset": 40,
-                "bgSprite": "UI/Lobby/btn_bg_2",
-                "iconSprite": "UI/Lobby/btn_icon_2"
+                "iconSprite": "UI/Icon/Disk"
               },
               "new3": {
                 "position": [-40, 300, 0],
                 "edge": "Right",
                 "inset": 40,
-                "bgSprite": "UI/Lobby/btn_bg_3",
-                "iconSprite": "UI/Lobby/btn_icon_3"
+                "iconSprite": "UI/Icon/Play"
               },
               "new4": {
                 "position": [-40, 360, 0],
                 "edge": "Right",
                 "inset": 40,
-                "bgSprite": "UI/Lobby/btn_bg_4",
-                "iconSprite": "UI/Lobby/btn_icon_4"
+                "iconSprite": "UI/Icon/Star"
               }
             }
           ],
@@ -1616,29 +1612,25 @@
                 "position": [-40, 130, 0],
                 "edge": "Right",
                 "inset": 40,
-                "bgSprite": "UI/Lobby/btn_bg_1",
-                "iconSprite": "UI/Lobby/btn_icon_1"
+                "iconSprite": "UI/Icon/Music"
               },
               "new2": {
                 "position": [-40, 190, 0],
                 "edge": "Right",
                 "inset": 40,
-                "bgSprite": "UI/Lobby/btn_bg_2",
-                "iconSprite": "UI/Lobby/btn_icon_2"
+                "iconSprite": "UI/Icon/Disk"
               },
               "new3": {
                 "position": [-40, 70, 0],
                 "edge": "Right",
                 "inset": 40,
-                "bgSprite": "UI/Lobby/btn_bg_3",
-                "iconSprite": "UI/Lobby/btn_icon_3"
+                "iconSprite": "UI/Icon/Play"
               },
               "new4": {
                 "position": [-40, 130, 0],
                 "edge": "Right",
                 "inset": 40,
-                "bgSprite": "UI/Lobby/btn_bg_4",
-                "iconSprite": "UI/Lobby/btn_icon_4"
+                "iconSprite": "UI/Icon/Star"
               }
             }
           ],
