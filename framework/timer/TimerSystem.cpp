@@ -84,29 +84,9 @@ void TimerSystem::CheckTimeTasks() {
 
     const double now = GetUTCMilliseconds();
     nowTime = now;
-    for (size_t i = 0; i < taskTimeLst.size(); ++i) {
-        if (now < taskTimeLst[i].destTime)
-            continue;
-        const TaskCallback callback = taskTimeLst[i].callback;  // the task may be replaced meanwhile
-        const int id = taskTimeLst[i].tid;
-        const uint64_t stamp = taskTimeLst[i].stamp;
-        RunTask(callback, id);
-        // The callback may have reset the scheduler or replaced this task; a replacement keeps its own
-        // schedule.
-        if (i >= taskTimeLst.size() || taskTimeLst[i].stamp != stamp)
-            continue;
-        TimeTask& task = taskTimeLst[i];
-        if (task.count == 1) {
-            taskTimeLst.erase(taskTimeLst.begin() + static_cast<std::ptrdiff_t>(i));
-            --i;
-            std::lock_guard ids(lockTid);
-            recTidLst.push_back(id);
-        } else {
-            if (task.count != 0)
-                --task.count;
-            task.destTime += task.delay;
-        }
-    }
+    RunDueTasks(
+        taskTimeLst, [now](const TimeTask& t) { return now >= t.destTime; },
+        [](TimeTask& t) { t.destTime += t.delay; });
 }
 
 void TimerSystem::CheckFrameTasks() {
@@ -116,25 +96,36 @@ void TimerSystem::CheckFrameTasks() {
     tmpFrameLst.clear();
 
     ++frameCounter;
-    for (size_t i = 0; i < taskFrameLst.size(); ++i) {
-        if (frameCounter < taskFrameLst[i].destFrame)
+    const int frame = frameCounter;
+    RunDueTasks(
+        taskFrameLst, [frame](const FrameTask& t) { return frame >= t.destFrame; },
+        [](FrameTask& t) { t.destFrame += t.delay; });
+}
+
+// Runs every due task of the list (its lock held by the caller); a finished task frees its id, a
+// repeating one is advanced by `advance`. A callback may reset the scheduler or replace its own task;
+// a replacement keeps its own schedule.
+template <class Task, class IsDue, class Advance>
+void TimerSystem::RunDueTasks(std::vector<Task>& list, IsDue isDue, Advance advance) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!isDue(list[i]))
             continue;
-        const TaskCallback callback = taskFrameLst[i].callback;
-        const int id = taskFrameLst[i].tid;
-        const uint64_t stamp = taskFrameLst[i].stamp;
+        const TaskCallback callback = list[i].callback;  // the task may be replaced meanwhile
+        const int id = list[i].tid;
+        const uint64_t stamp = list[i].stamp;
         RunTask(callback, id);
-        if (i >= taskFrameLst.size() || taskFrameLst[i].stamp != stamp)
+        if (i >= list.size() || list[i].stamp != stamp)
             continue;
-        FrameTask& task = taskFrameLst[i];
+        Task& task = list[i];
         if (task.count == 1) {
-            taskFrameLst.erase(taskFrameLst.begin() + static_cast<std::ptrdiff_t>(i));
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             --i;
             std::lock_guard ids(lockTid);
             recTidLst.push_back(id);
         } else {
             if (task.count != 0)
                 --task.count;
-            task.destFrame += task.delay;
+            advance(task);
         }
     }
 }

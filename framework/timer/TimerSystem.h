@@ -96,6 +96,8 @@ private:
     void ApplyFrameDeletions();
     void FreeFinishedIds();
     void RunTask(const TaskCallback& callback, int tid);
+    template <class Task, class IsDue, class Advance>
+    void RunDueTasks(std::vector<Task>& list, IsDue isDue, Advance advance);
     int GetTid();
     void LogInfo(const std::string& text);
     double ToMilliseconds(double delay, TimeUnit timeUnit, const char* errorText);
