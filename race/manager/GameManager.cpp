@@ -135,6 +135,10 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
+    // Children's hooks ran first but nothing is freed until the whole tree's hooks are done, so the
+    // current state can still unsubscribe from the follower and the music here.
+    if (fsm)
+        fsm->Shutdown();
     if (m_listening) {
         NimbusFramework::EventCenter::RemoveListener(
             EventName::SelectVehicle, NimbusFramework::CallBack<int>(this, &GameManager::OnSelectVehicle));
@@ -171,6 +175,8 @@ void GameManager::Init(std::function<void()> loadCB) {
         musicMedia->SetHost(this);
         musicMedia->Initialize();
     }
+    if (fsm)
+        fsm->Shutdown();
     fsm = std::make_unique<GameFSM>();
     fsm->ChangeStatus<GameLoadState>();
     GameData::Reset();

@@ -23,8 +23,7 @@ GameFSM::GameFSM() {
     RegisteState(std::make_unique<GameSettlementState>(this));
 }
 
-GameFSM::~GameFSM() {
-    // A machine replaced mid-race leaves its current state so the state drops its subscriptions.
+void GameFSM::Shutdown() {
     if (m_currentState) {
         BaseGameState* leaving = m_currentState;
         m_currentState = nullptr;

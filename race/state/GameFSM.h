@@ -20,7 +20,9 @@ public:
     static void SetObserver(Observer observer) { s_observer = std::move(observer); }
 
     GameFSM();
-    ~GameFSM();
+    // Does not leave the current state: by destruction time the scene objects a state subscribed to may
+    // already be freed. The owner calls Shutdown while they still live.
+    ~GameFSM() = default;
     GameFSM(const GameFSM&) = delete;
     GameFSM& operator=(const GameFSM&) = delete;
 
@@ -47,6 +49,10 @@ public:
     bool RegisteState(std::unique_ptr<BaseGameState> state);
     // Removes the key, or logs "不存在状态: {key}". Removing the current state leaves the machine with none.
     void UnRegisteState(GameState key);
+
+    // Leaves the current state (OnExit, so it drops its subscriptions) and keeps none; no observer call.
+    // The owner calls it before the scene objects go (its OnDestroy) or before replacing the machine.
+    void Shutdown();
 
     // The current state's OnUpdate, if there is one.
     void OnUpdate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "race/state/BaseGameState.h"
 
 namespace Engine {
@@ -18,7 +19,7 @@ public:
     void OnEnter() override;
     void OnExit() override;
 
-    Engine::SplineFollower* m_Follower = nullptr;
+    Engine::Ref<Engine::SplineFollower> m_Follower;
 
 private:
     void OnEndReached();

@@ -42,6 +42,10 @@ void GameReadyState::OnExit() {
     if (_follower && m_endHandler)
         _follower->onEndReached.Remove(m_endHandler);
     m_endHandler = 0;
+    // Only a real change of state starts the level; a machine shut down with the scene (quit from the
+    // lobby) leaves without one.
+    if (!IsCurrent())
+        return;
     GameData::startGameTime = static_cast<float>(Engine::Time::unscaledTime());
     Tally_Level::Report(Tally_Level::Level_status::start);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "race/state/BaseGameState.h"
 
 namespace Engine {
@@ -21,7 +22,8 @@ public:
     // The race view's touch surface, on the first press in this state.
     void StartGame();
 
-    Engine::SplineFollower* _follower = nullptr;
+    // The race follower this state subscribed to; weak, it goes with the scene.
+    Engine::Ref<Engine::SplineFollower> _follower;
     float _readyTimer = 0.0f;  // unscaled seconds at entry
     bool _isGameStart = false;
     bool _isPassOnce = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "race/state/BaseGameState.h"
 #include "race/timeline/PressKeyType.h"
 #include "sdk/analytics/SS_FirstMusic_Attr.h"
@@ -26,7 +27,8 @@ public:
     // Milestone of the passed beat index i of n: ratio and analytics attribute, or false for none.
     static bool Milestone(int index, int count, float& ratio, SS_FirstMusic_Attr& attribute);
 
-    Engine::SplineFollower* _follower = nullptr;
+    // The race follower this state subscribed to; weak, it goes with the scene.
+    Engine::Ref<Engine::SplineFollower> _follower;
     // Stars reached so far in this race, kept across re-entries.
     int _currentStar = 0;
 

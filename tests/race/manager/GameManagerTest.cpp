@@ -318,6 +318,32 @@ TEST_F(GameManagerTest, LeavingTheAppMidRacePausesAndOpensThePauseView) {
     EXPECT_TRUE(Open("GamePauseView"));
 }
 
+// The scene unload runs every hook of the tree before it frees anything: the current state must let go of
+// the follower and the music then, not from the machine's destructor when they are already freed (a
+// sanitizer build turns that into a report). Quitting from the lobby starts no level.
+TEST_F(GameManagerTest, UnloadingTheRaceSceneInTheLobbyOrMidRaceLeavesTheStateFirst) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "running" : "ready");
+        if (!gm)
+            gm = RaceRig::Build();
+        gm->fsm = std::make_unique<GameFSM>();
+        gm->fsm->ChangeStatus<GameReadyState>();
+        if (running)
+            gm->fsm->ChangeStatus<GameRunningState>();
+        GameData::startGameTime = -1.0f;
+        Engine::Ref<Engine::SplineFollower> follower(gm->follower);
+        Engine::Ref<GameManager> manager(gm);
+        Engine::Runtime::Instance().Destroy(gm->gameObject());
+        Frames(1);
+        EXPECT_FALSE(manager);
+        EXPECT_FALSE(follower);
+        EXPECT_EQ(GameManager::Instance, nullptr);
+        if (!running)
+            EXPECT_EQ(GameData::startGameTime, -1.0f) << "no level start on quit";
+        gm = nullptr;
+    }
+}
+
 // --- Vehicles ---
 
 TEST_F(GameManagerTest, ReplacingWithTheVehicleInPlaceCompletesAtOnce) {
