@@ -26,6 +26,7 @@ LocalizationManager::LocalizationManager() {
         Engine::Log::Warning("LocalizationManager: DBManager 尚未初始化，使用 EN");
     }
     Load();
+    m_labels.Load();
 }
 
 void LocalizationManager::Load() {
@@ -51,6 +52,29 @@ void LocalizationManager::Load() {
         m_ConfigById.emplace(id, tip);
     for (const std::string& error : errors)
         Engine::Log::Error(error);
+}
+
+std::string LocalizationManager::GetLabel(const std::string& key,
+                                          const std::vector<std::string>& contents) const {
+    std::string text;
+    if (!TryGetLabel(key, text)) {
+        ReportUnknownLabel(key);
+        return key;
+    }
+    return contents.empty() ? text : FormatReplace(text, "%s", contents);
+}
+
+bool LocalizationManager::TryGetLabel(const std::string& key, std::string& text) const {
+    const LabelTable::Entry* entry = m_labels.Find(key);
+    if (!entry)
+        return false;
+    text = entry->Text(m_LanguageType);
+    return true;
+}
+
+void LocalizationManager::ReportUnknownLabel(const std::string& key) const {
+    if (m_reportedLabels.insert(key).second)
+        Engine::Log::Error("未知的界面文字 key \"" + key + "\"");
 }
 
 std::string LocalizationManager::GetLocalizationValue(LocalizationKey key) const {

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "data/localization/LabelTable.h"
 #include "data/localization/LanguageType.h"
 #include "data/localization/LocalizationConfig.h"
 #include "data/localization/LocalizationKey.h"
@@ -20,7 +22,8 @@ namespace TempoDrive {
 // Made on first use: the language is the one named by SettingDB::language (EN before DBManager::Init or
 // for a name that is no LanguageType member, with an error logged), and "SO/SO_Localization" is read once.
 // A row whose Key is no LocalizationKey member, or that is malformed, is logged with the file and the row
-// and left out; the other rows still load, and a key without a row reads "*".
+// and left out; the other rows still load, and a key without a row reads "*". The label files are read at
+// the same time.
 class LocalizationManager : public NimbusFramework::Singleton<LocalizationManager> {
 public:
     using TipPresenter = std::function<void(const std::string& message)>;
@@ -33,6 +36,15 @@ public:
     std::string GetLocalizationValue(LocalizationKey key) const;
     // The same with its "%s" placeholders filled from contents (FormatReplace).
     std::string GetLocalizationValue(LocalizationKey key, const std::vector<std::string>& contents) const;
+
+    // A label's text by dotted key ("home.tab.songs", see LabelTable), "%s" filled from contents. An unknown
+    // key is logged once and reads as the key itself, so the gap shows.
+    std::string GetLabel(const std::string& key, const std::vector<std::string>& contents = {}) const;
+    // The label's text in the current language; false (and nothing logged) when the key has no entry.
+    bool TryGetLabel(const std::string& key, std::string& text) const;
+    // Logs "未知的界面文字 key" for key the first time it is asked for; later calls log nothing.
+    void ReportUnknownLabel(const std::string& key) const;
+    const LabelTable& labels() const { return m_labels; }
 
     // A numbered text: a table row with that ID, else a numbered tip of the asset's "extraTips" (10001,
     // the rewarded video is not ready); "*" and an error logged when there is neither.
@@ -65,6 +77,8 @@ private:
     LanguageType m_LanguageType = LanguageType::EN;
     std::map<LocalizationKey, LocalizationConfig> m_LocalizationConfigDic;
     std::map<int, LocalizationConfig> m_ConfigById;  // table rows by ID, then the numbered tips
+    LabelTable m_labels;
+    mutable std::set<std::string> m_reportedLabels;
     OnLanguageChange m_onLanguageChange;
     TipPresenter m_tipPresenter;
 };

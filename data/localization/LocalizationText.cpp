@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/localization/LabelTable.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -24,7 +25,14 @@ void LocalizationText::OnDestroy() {
 }
 
 void LocalizationText::Refresh() {
-    const std::string text = LocalizationManager::Instance()->GetLocalizationValue(key);
+    LocalizationManager* texts = LocalizationManager::Instance();
+    std::string text;
+    if (label.empty()) {
+        text = texts->GetLocalizationValue(key);
+    } else if (!texts->TryGetLabel(label, text)) {
+        texts->ReportUnknownLabel(label);
+        return;
+    }
     for (Engine::Text* label : gameObject()->GetComponents<Engine::Text>())
         label->setText(text);
 }
@@ -35,6 +43,10 @@ void LocalizationText::RegisterLayoutComponent() {
         [](Engine::GameObject* object, const Engine::UIJson& json, Engine::UILayoutContext& context) {
             LocalizationKey key = LocalizationKey::CurrentLanguage;
             const std::string name = json.getString("key");
+            if (LabelTable::IsLabelKey(name)) {
+                object->AddComponent<LocalizationText>()->label = name;
+                return;
+            }
             if (!TryParseLocalizationKey(name, key)) {
                 context.Error("LocalizationText: 未知的 key \"" + name + "\"");
                 return;
