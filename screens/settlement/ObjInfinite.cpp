@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -31,7 +32,8 @@ void ObjInfinite::Init(int vehicleID, int distance) {
                 NimbusFramework::ImageExtent::ScaleProportionalToHight(image, 125.0f);
             });
     if (m_TxtDistance)
-        m_TxtDistance->setText(std::to_string(distance) + "M");
+        m_TxtDistance->setText(
+            LocalizationManager::Instance()->GetLabel("common.unit.meters", {std::to_string(distance)}));
 }
 
 void ObjInfinite::RegisterLayoutComponent() {

@@ -37,7 +37,8 @@
               "alignment": "MiddleCenter",
               "raycastTarget": false,
               "bold": true
-            }
+            },
+            {"type": "LocalizationText", "key": "hud.pause.title"}
           ]
         },
         {
@@ -130,7 +131,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "common.btn.home"}
               ]
             }
           ]

@@ -481,7 +481,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "hud.tip.great"}
               ]
             },
             {
@@ -503,7 +504,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "hud.tip.perfect"}
               ]
             },
             {
@@ -525,7 +527,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "hud.tip.miss"}
               ]
             },
             {
@@ -682,7 +685,8 @@
                           "alignment": "MiddleCenter",
                           "raycastTarget": false,
                           "bold": true
-                        }
+                        },
+                        {"type": "LocalizationText", "key": "hud.charge.boost"}
                       ]
                     }
                   ]
@@ -834,7 +838,8 @@
                           "alignment": "MiddleCenter",
                           "raycastTarget": false,
                           "bold": true
-                        }
+                        },
+                        {"type": "LocalizationText", "key": "hud.charge.boost"}
                       ]
                     }
                   ]
@@ -1712,7 +1717,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "lobby.btn.garage"}
               ]
             },
             {
@@ -1882,7 +1888,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "lobby.btn.infinite"}
               ]
             }
           ]
@@ -2032,7 +2039,8 @@
                           "alignment": "MiddleCenter",
                           "raycastTarget": false,
                           "bold": true
-                        }
+                        },
+                        {"type": "LocalizationText", "key": "common.glyph.versus"}
                       ]
                     },
                     {
@@ -2053,7 +2061,8 @@
                           "alignment": "MiddleCenter",
                           "raycastTarget": false,
                           "bold": true
-                        }
+                        },
+                        {"type": "LocalizationText", "key": "lobby.btn.pvp"}
                       ]
                     }
                   ]

@@ -26,7 +26,8 @@
               "alignment": "MiddleCenter",
               "raycastTarget": false,
               "bold": true
-            }
+            },
+            {"type": "LocalizationText", "key": "common.title.game"}
           ]
         },
         {

@@ -64,7 +64,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "common.mode.infinite"}
               ]
             },
             {
@@ -193,7 +194,8 @@
                       "color": "#AEB6D9",
                       "alignment": "MiddleCenter",
                       "raycastTarget": false
-                    }
+                    },
+                    {"type": "LocalizationText", "key": "common.stat.best"}
                   ]
                 },
                 {
@@ -301,7 +303,8 @@
                       "color": "#AEB6D9",
                       "alignment": "MiddleCenter",
                       "raycastTarget": false
-                    }
+                    },
+                    {"type": "LocalizationText", "key": "common.stat.coins"}
                   ]
                 },
                 {
@@ -356,7 +359,8 @@
                   "color": "#AEB6D9",
                   "alignment": "MiddleCenter",
                   "raycastTarget": false
-                }
+                },
+                {"type": "LocalizationText", "key": "settlement.infinite.distance"}
               ]
             },
             {
@@ -449,7 +453,7 @@
                       "components": [
                         {
                           "type": "Text",
-                          "text": "0M",
+                          "text": "",
                           "fontSize": 40,
                           "color": "#FFC940",
                           "alignment": "MiddleCenter",
@@ -495,7 +499,7 @@
                       "components": [
                         {
                           "type": "Text",
-                          "text": "0M",
+                          "text": "",
                           "fontSize": 40,
                           "color": "#FFC940",
                           "alignment": "MiddleCenter",
@@ -541,7 +545,7 @@
                       "components": [
                         {
                           "type": "Text",
-                          "text": "0M",
+                          "text": "",
                           "fontSize": 40,
                           "color": "#FFC940",
                           "alignment": "MiddleCenter",
@@ -614,7 +618,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "common.btn.home"}
               ]
             }
           ]

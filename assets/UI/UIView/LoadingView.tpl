@@ -30,7 +30,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "common.title.game"}
               ]
             },
             {
@@ -69,7 +70,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "common.mode.infinite"}
               ]
             },
             {

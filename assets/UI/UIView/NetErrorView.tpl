@@ -85,7 +85,8 @@
               "color": "#AEB6D9",
               "alignment": "MiddleCenter",
               "raycastTarget": false
-            }
+            },
+            {"type": "LocalizationText", "key": "system.neterror.tip"}
           ]
         },
         {

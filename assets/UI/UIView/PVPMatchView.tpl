@@ -37,7 +37,8 @@
               "alignment": "MiddleCenter",
               "raycastTarget": false,
               "bold": true
-            }
+            },
+            {"type": "LocalizationText", "key": "common.mode.pvp"}
           ]
         },
         {
@@ -57,7 +58,8 @@
               "color": "#AEB6D9",
               "alignment": "MiddleCenter",
               "raycastTarget": false
-            }
+            },
+            {"type": "LocalizationText", "key": "pvp.match.line"}
           ]
         },
         {

@@ -66,7 +66,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "common.mode.pvp"}
               ]
             },
             {
@@ -170,7 +171,8 @@
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
                       "bold": true
-                    }
+                    },
+                    {"type": "LocalizationText", "key": "settlement.pvp.win"}
                   ]
                 }
               ]
@@ -277,7 +279,8 @@
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
                       "bold": true
-                    }
+                    },
+                    {"type": "LocalizationText", "key": "settlement.pvp.lose"}
                   ]
                 }
               ]
@@ -408,7 +411,8 @@
                       "color": "#AEB6D9",
                       "alignment": "MiddleCenter",
                       "raycastTarget": false
-                    }
+                    },
+                    {"type": "LocalizationText", "key": "common.stat.best"}
                   ]
                 },
                 {
@@ -516,7 +520,8 @@
                       "color": "#AEB6D9",
                       "alignment": "MiddleCenter",
                       "raycastTarget": false
-                    }
+                    },
+                    {"type": "LocalizationText", "key": "common.stat.coins"}
                   ]
                 },
                 {
@@ -602,7 +607,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "common.btn.ranking"}
               ]
             }
           ]
@@ -633,7 +639,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "common.btn.home"}
               ]
             }
           ]

@@ -37,7 +37,8 @@
               "alignment": "MiddleCenter",
               "raycastTarget": false,
               "bold": true
-            }
+            },
+            {"type": "LocalizationText", "key": "recommend.title"}
           ]
         },
         {
@@ -57,7 +58,8 @@
               "color": "#AEB6D9",
               "alignment": "MiddleCenter",
               "raycastTarget": false
-            }
+            },
+            {"type": "LocalizationText", "key": "recommend.line"}
           ]
         },
         {

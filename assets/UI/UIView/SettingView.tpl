@@ -37,7 +37,8 @@
               "alignment": "MiddleCenter",
               "raycastTarget": false,
               "bold": true
-            }
+            },
+            {"type": "LocalizationText", "key": "setting.title"}
           ]
         },
         {

@@ -71,7 +71,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "settlement.title.victory"}
               ]
             },
             {
@@ -93,7 +94,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "settlement.title.failed"}
               ]
             },
             {
@@ -320,7 +322,8 @@
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
                       "bold": true
-                    }
+                    },
+                    {"type": "LocalizationText", "key": "settlement.score.newbest"}
                   ]
                 }
               ]
@@ -365,7 +368,8 @@
                       "color": "#AEB6D9",
                       "alignment": "MiddleCenter",
                       "raycastTarget": false
-                    }
+                    },
+                    {"type": "LocalizationText", "key": "common.stat.best"}
                   ]
                 },
                 {
@@ -473,7 +477,8 @@
                       "color": "#AEB6D9",
                       "alignment": "MiddleCenter",
                       "raycastTarget": false
-                    }
+                    },
+                    {"type": "LocalizationText", "key": "common.stat.coins"}
                   ]
                 },
                 {
@@ -898,7 +903,8 @@
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
                       "bold": true
-                    }
+                    },
+                    {"type": "LocalizationText", "key": "settlement.next.paused"}
                   ]
                 },
                 {
@@ -977,7 +983,8 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
-                }
+                },
+                {"type": "LocalizationText", "key": "common.btn.home"}
               ]
             }
           ]

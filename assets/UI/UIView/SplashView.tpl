@@ -22,7 +22,8 @@
           "alignment": "MiddleCenter",
           "raycastTarget": false,
           "bold": true
-        }
+        },
+        {"type": "LocalizationText", "key": "common.title.game"}
       ]
     },
     {
@@ -53,7 +54,8 @@
           "color": "#AEB6D9",
           "alignment": "MiddleCenter",
           "raycastTarget": false
-        }
+        },
+        {"type": "LocalizationText", "key": "common.title.tagline"}
       ]
     },
     {

@@ -30,7 +30,8 @@
               "alignment": "MiddleCenter",
               "raycastTarget": false,
               "bold": true
-            }
+            },
+            {"type": "LocalizationText", "key": "garage.title"}
           ]
         },
         {
@@ -50,7 +51,8 @@
               "color": "#AEB6D9",
               "alignment": "MiddleCenter",
               "raycastTarget": false
-            }
+            },
+            {"type": "LocalizationText", "key": "garage.line"}
           ]
         },
         {
