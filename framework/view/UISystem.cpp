@@ -231,7 +231,12 @@ BaseView* UISystem::Get(const std::string& panelName) {
 }
 
 IFlyItemPlayer* UISystem::FlyItemPlayer() const {
-    return gameObject()->GetComponent<IFlyItemPlayer>();
+    IFlyItemPlayer* player = gameObject()->GetComponent<IFlyItemPlayer>();
+    if (!player && flyItemPlayerMaker) {
+        flyItemPlayerMaker(gameObject());
+        player = gameObject()->GetComponent<IFlyItemPlayer>();
+    }
+    return player;
 }
 
 void UISystem::PlayFlyItem(int count, const std::string& path, const glm::vec3& startPos,

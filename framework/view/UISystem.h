@@ -18,6 +18,7 @@
 
 namespace Engine {
 class Camera;
+class GameObject;
 class Prefab;
 class Transform;
 }  // namespace Engine
@@ -43,6 +44,8 @@ class UISystem : public MonoSingleton<UISystem> {
 public:
     using Layer = UILayer;
     static constexpr const char* TEMPLATE_PATH = "UI/UIView/";
+    // Adds the flying-item player to the view system's object; installed by the screens, which own it.
+    static inline std::function<void(Engine::GameObject*)> flyItemPlayerMaker;
 
     // The camera the views are seen through, for conversions between the world and the views.
     Engine::Ref<Engine::Camera> UICamera;
@@ -107,7 +110,8 @@ public:
     BaseView* Get(const std::string& panelName);
 
     // Coins or keys flying from startPos to endPos on the Tip layer, through the IFlyItemPlayer component
-    // on this object; without one, an error is logged.
+    // on this object (made by flyItemPlayerMaker on first use when the object has none); without one, an
+    // error is logged.
     void PlayFlyItem(int count, const std::string& path, const glm::vec3& startPos, const glm::vec3& endPos);
     void PlayFlyItem(int count, Engine::Prefab* itemTemplate, const glm::vec3& startPos,
                      const glm::vec3& endPos);

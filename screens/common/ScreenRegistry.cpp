@@ -10,6 +10,9 @@
 #include "engine/ui/UIJson.h"
 #include "engine/ui/UILayoutContext.h"
 #include "framework/core/TypeName.h"
+#include "framework/view/UISystem.h"
+#include "screens/common/CoinComponent.h"
+#include "screens/common/FlyItemComponent.h"
 #include "screens/common/UIAnimation.h"
 #include "screens/garage/VehicleEditView.h"
 #include "screens/home/HomeView.h"
@@ -27,6 +30,7 @@
 #include "screens/pvp/TryInfiniteView.h"
 #include "screens/pvp/TryPVPView.h"
 #include "screens/recommend/RecommendVehicleView.h"
+#include "screens/reward/GetCoinView.h"
 #include "screens/reward/GetTreasureView.h"
 #include "screens/reward/SignView.h"
 #include "screens/setting/RateView.h"
@@ -75,7 +79,7 @@ void ScreenRegistry::RegisterAll() {
     for (const char* component :
          {"UIAnimation", "LocalizationText", "ChargeComponent", "AwardComponent", "RollTextComponent",
           "PlayMusicComponent", "UITypeControllerEX", "UIOperation", "ObjInfinite", "LoadingProgressBar",
-          "SplashView", "ReviveView"})
+          "SplashView", "ReviveView", "CoinComponent", "GetCoinView"})
         Remember(component);
     // Components of the screens' templates.
     UIAnimation::RegisterLayoutComponent();
@@ -89,6 +93,7 @@ void ScreenRegistry::RegisterAll() {
     ObjInfinite::RegisterLayoutComponent();
     LoadingProgressBar::RegisterLayoutComponent();
     SplashView::RegisterLayoutComponent();
+    CoinComponent::RegisterLayoutComponent();
 
     // Views.
     RegisterView<GameView>();
@@ -106,6 +111,7 @@ void ScreenRegistry::RegisterAll() {
     RegisterView<MusicListView>();
     RegisterView<RecommendVehicleView>();
     RegisterView<VehicleEditView>();
+    GetCoinView::RegisterLayoutComponent();
     RegisterView<SignView>();
     RegisterView<GetTreasureView>();
     RegisterView<PVPMatchView>();
@@ -117,6 +123,9 @@ void ScreenRegistry::RegisterAll() {
 
     // A song that cannot be loaded opens the network-error view.
     MusicManager::netErrorViewOpener = [](int argument) { NetErrorView::OpenWith(argument); };
+    NimbusFramework::UISystem::flyItemPlayerMaker = [](Engine::GameObject* object) {
+        object->AddComponent<FlyItemComponent>();
+    };
 }
 
 void ScreenRegistry::UnregisterAll() {
@@ -124,6 +133,7 @@ void ScreenRegistry::UnregisterAll() {
         Engine::UIComponentFactory::Unregister(name);
     Registered().clear();
     MusicManager::netErrorViewOpener = {};
+    NimbusFramework::UISystem::flyItemPlayerMaker = {};
 }
 
 }  // namespace TempoDrive

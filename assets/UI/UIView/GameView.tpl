@@ -1142,6 +1142,153 @@
                   ]
                 }
               ]
+            },
+            {
+              "name": "Coin",
+              "rect": {
+                "anchorMin": [1, 0.5],
+                "anchorMax": [1, 0.5],
+                "pivot": [1, 0.5],
+                "pos": [-40, 0],
+                "size": [380, 112]
+              },
+              "components": [
+                {
+                  "type": "CoinComponent"
+                }
+              ],
+              "children": [
+                {
+                  "name": "Edge",
+                  "rect": {
+                    "anchorMin": [0.5, 0.5],
+                    "anchorMax": [0.5, 0.5],
+                    "pivot": [0.5, 0.5],
+                    "pos": [0, 0],
+                    "size": [380, 112]
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#FFC940",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Panel",
+                  "rect": {
+                    "anchorMin": [0.5, 0.5],
+                    "anchorMax": [0.5, 0.5],
+                    "pivot": [0.5, 0.5],
+                    "pos": [0, 0],
+                    "size": [372, 104]
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#141833",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Icon",
+                  "rect": {
+                    "anchorMin": [0, 0.5],
+                    "anchorMax": [0, 0.5],
+                    "pivot": [0, 0.5],
+                    "pos": [14, 0],
+                    "size": [96, 96]
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#FFFFFF",
+                      "raycastTarget": false,
+                      "sprite": "UI/Icon/Coin"
+                    }
+                  ]
+                },
+                {
+                  "name": "TxtCoinCount",
+                  "rect": {
+                    "anchorMin": [0, 0.5],
+                    "anchorMax": [0, 0.5],
+                    "pivot": [0, 0.5],
+                    "pos": [120, 0],
+                    "size": [180, 96]
+                  },
+                  "components": [
+                    {
+                      "type": "Text",
+                      "text": "0",
+                      "fontSize": 56,
+                      "color": "#FFE27A",
+                      "alignment": "MiddleLeft",
+                      "raycastTarget": false,
+                      "bold": true
+                    }
+                  ]
+                },
+                {
+                  "name": "BtnBuyCoin",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#FFFFFF00",
+                      "raycastTarget": true
+                    },
+                    {
+                      "type": "Button",
+                      "transition": "Scale",
+                      "pressedScale": 0.92
+                    }
+                  ],
+                  "children": [
+                    {
+                      "name": "Plus",
+                      "rect": {
+                        "anchorMin": [1, 0.5],
+                        "anchorMax": [1, 0.5],
+                        "pivot": [1, 0.5],
+                        "pos": [-10, 0],
+                        "size": [80, 80]
+                      },
+                      "components": [
+                        {
+                          "type": "Image",
+                          "color": "#2FD37A",
+                          "raycastTarget": false
+                        }
+                      ],
+                      "children": [
+                        {
+                          "name": "Icon",
+                          "rect": {
+                            "anchorMin": [0.5, 0.5],
+                            "anchorMax": [0.5, 0.5],
+                            "pivot": [0.5, 0.5],
+                            "pos": [0, 0],
+                            "size": [56, 56]
+                          },
+                          "components": [
+                            {
+                              "type": "Image",
+                              "color": "#FFFFFF",
+                              "raycastTarget": false,
+                              "sprite": "UI/Icon/Plus"
+                            }
+                          ]
+                        }
+                      ]
+                    }
+                  ]
+                }
+              ]
             }
           ]
         },

@@ -7,7 +7,7 @@
 
 #include "race/bootstrap/GameApp.h"
 #include "screens/home/HomeView.h"
-#include "screens/reward/SignView.h"
+#include "screens/setting/RateView.h"
 #include "screens/system/LoadingView.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -19,12 +19,12 @@ using namespace TempoDrive;
 class PlaceholderViewTest : public ScreenFixture {};
 
 TEST_F(PlaceholderViewTest, AScreenStillToBeBuiltKeepsItsArgumentsAndClosesFromItsButton) {
-    SignView* sign = OpenNow<SignView>({std::any(std::string("active_pop_up"))});
-    ASSERT_NE(sign, nullptr);
-    EXPECT_EQ(std::any_cast<std::string>(sign->openArgs().at(0)), "active_pop_up");
-    EXPECT_EQ(TextAt(sign, "Main/TxtTitle"), "DAILY REWARD");
-    ASSERT_TRUE(Click(sign, "Main/BtnClose"));
-    EXPECT_FALSE(IsOpen<SignView>());
+    RateView* rate = OpenNow<RateView>({std::any(std::string("setting"))});
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(std::any_cast<std::string>(rate->openArgs().at(0)), "setting");
+    EXPECT_EQ(TextAt(rate, "Main/TxtTitle"), "RATE US");
+    ASSERT_TRUE(Click(rate, "Main/BtnClose"));
+    EXPECT_FALSE(IsOpen<RateView>());
 }
 
 TEST_F(PlaceholderViewTest, TheHomeScreenStartsARaceOfTheSelectedSong) {

@@ -92,7 +92,7 @@ TEST_F(GameViewTest, TheFirstLaunchOfTheDayPopsTheSignInOnceAndVehicleOffersCome
     ASSERT_NE(OpenGame(), nullptr);
     Frames(3);
     ASSERT_TRUE(IsOpen<SignView>());
-    EXPECT_EQ(std::any_cast<std::string>(ui->Get<SignView>()->openArgs().at(0)), "passive_pop_up");
+    EXPECT_EQ(ui->Get<SignView>()->openFrom, "passive_pop_up");
     EXPECT_FALSE(user()->firstLoginOfTheDay);
     EXPECT_FALSE(IsOpen<RecommendVehicleView>());  // not on the sign-in's launch
     ui->Close<SignView>();
@@ -264,7 +264,7 @@ TEST_F(GameViewTest, LobbyButtonsOpenTheirScreensThroughTheTouchPath) {
     ASSERT_TRUE(Click(view, "Menu/BoxTray/Tray/BtnSign"));
     Frames(3);
     ASSERT_TRUE(IsOpen<SignView>());
-    EXPECT_EQ(std::any_cast<std::string>(ui->Get<SignView>()->openArgs().at(0)), "active_pop_up");
+    EXPECT_EQ(ui->Get<SignView>()->openFrom, "active_pop_up");
     ui->Close<SignView>();
     ASSERT_TRUE(Click(view, "Menu/BoxTray/Tray/BtnPVP"));
     Frames(3);
