@@ -53,6 +53,7 @@ struct Arrangement {
     std::vector<DrumHit> drums;
     std::vector<NoteEvent> bass, lead, leadLayer, pad, arp;
     std::vector<BeatPoint> beats;
+    std::vector<double> beatTimes;  // seconds of every quarter note: the exact pulse, for tracker tests
 };
 
 const char* BeatKindName(BeatKind kind);

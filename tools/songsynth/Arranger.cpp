@@ -794,7 +794,39 @@ Arrangement Arranger::Arrange() {
         }
     }
     PickBeats();
+    ApplyTempoDrift();
+    // The pulse the music is felt on: every quarter note of the bars, on the same clock as the notes.
+    for (int q = 0; q < totalBars * 4; ++q) {
+        m_Out.beatTimes.push_back(m_Score.WarpTime(q * 4.0 * m_Step));
+    }
     return m_Out;
+}
+
+void Arranger::ApplyTempoDrift() {
+    if (m_Score.tempoRamp <= 0.0 && m_Score.tempoChangeBar <= 0) {
+        return;
+    }
+    const auto warpSpan = [&](double& time, double& duration) {
+        const double end = m_Score.WarpTime(time + duration);
+        time = m_Score.WarpTime(time);
+        duration = end - time;
+    };
+    for (DrumHit& h : m_Out.drums) {
+        warpSpan(h.time, h.duration);
+    }
+    for (std::vector<NoteEvent>* part :
+         {&m_Out.bass, &m_Out.lead, &m_Out.leadLayer, &m_Out.pad, &m_Out.arp}) {
+        for (NoteEvent& n : *part) {
+            warpSpan(n.time, n.duration);
+        }
+    }
+    for (BeatPoint& b : m_Out.beats) {
+        b.timeMs = static_cast<int>(std::lround(m_Score.WarpTime(b.timeMs / 1000.0) * 1000.0));
+    }
+    const double bars = m_Out.lengthSeconds - SongScore::TailSeconds();
+    m_Out.lengthSeconds = m_Score.WarpTime(bars) + SongScore::TailSeconds();
+    m_Out.climaxStart = m_Score.WarpTime(m_Out.climaxStart);
+    m_Out.climaxEnd = m_Score.WarpTime(m_Out.climaxEnd);
 }
 
 void Arranger::PickBeats() {

@@ -55,6 +55,8 @@ private:
     void AddCandidate(double time, bool heavy);
 
     void PickBeats();
+    // Moves every event from the steady grid onto the score's drifting tempo.
+    void ApplyTempoDrift();
 
     const SongScore& m_Score;
     Rng m_Rng;

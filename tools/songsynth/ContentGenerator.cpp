@@ -84,6 +84,17 @@ std::string CheckLevels(const MasterChain::Stats& s) {
     return {};
 }
 
+// Exact quarter-note times in milliseconds with three decimals: the ground truth of beat trackers.
+std::string BeatTimesJson(const std::vector<double>& times) {
+    std::string text = "[";
+    char buffer[32];
+    for (size_t i = 0; i < times.size(); ++i) {
+        std::snprintf(buffer, sizeof buffer, "%s%.3f", i ? "," : "", times[i] * 1000.0);
+        text += buffer;
+    }
+    return text + "]\n";
+}
+
 SongResult Produce(const SongScore& score, const std::string& outDir, double quality) {
     SongResult r;
     r.id = score.id;
@@ -132,6 +143,7 @@ SongResult Produce(const SongScore& score, const std::string& outDir, double qua
             }
         }
         WriteText(outDir + "/MusicJson/" + score.id + ".json", BeatMap::ToJson(arrangement.beats));
+        WriteText(outDir + "/BeatTimes/" + score.id + ".json", BeatTimesJson(arrangement.beatTimes));
         r.bytes = fs::file_size(mp3);
     } catch (const std::exception& e) {
         r.error = e.what();
@@ -181,10 +193,12 @@ int ContentGenerator::Run(const Options& options) {
     std::set<std::string> written;
     try {
         fs::create_directories(options.outDir + "/MusicJson");
+        fs::create_directories(options.outDir + "/BeatTimes");
         for (const SongScore* s : todo) {
             fs::create_directories(options.outDir + "/" + s->region);
             written.insert(s->region + "/" + s->id + ".mp3");
             written.insert("MusicJson/" + s->id + ".json");
+            written.insert("BeatTimes/" + s->id + ".json");
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "songsynth: %s: %s\n", options.outDir.c_str(), e.what());

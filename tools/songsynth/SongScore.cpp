@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -308,6 +309,20 @@ SongScore ParseSong(const json& j, size_t index) {
     if (s.riserBeats < 2 || s.riserBeats > 4) {
         fail("riserBeats must be 2..4");
     }
+    s.tempoRamp = j.value("tempoRamp", 0.0);
+    if (s.tempoRamp < 0.0 || s.tempoRamp > 0.2) {
+        fail("tempoRamp must lie in 0..0.2");
+    }
+    if (j.contains("tempoChange")) {
+        s.tempoChangeBar = j["tempoChange"].value("bar", 0);
+        s.tempoChangeBpm = j["tempoChange"].value("bpm", 0.0);
+        if (s.tempoChangeBar <= 0 || s.tempoChangeBpm < 60.0 || s.tempoChangeBpm > 200.0) {
+            fail("tempoChange needs a bar > 0 and a bpm in 60..200");
+        }
+        if (s.tempoRamp > 0.0) {
+            fail("tempoChange and tempoRamp do not combine");
+        }
+    }
 
     if (!j.contains("sections") || !j["sections"].is_array()) {
         fail("needs \"sections\", an array like [\"intro 8\", \"verse 16\"]");
@@ -509,7 +524,24 @@ int SongScore::TotalBars() const {
 }
 
 double SongScore::LengthSeconds() const {
-    return TotalBars() * BarSeconds() + TailSeconds();
+    return WarpTime(TotalBars() * BarSeconds()) + TailSeconds();
+}
+
+double SongScore::WarpTime(double gridSeconds) const {
+    double t = gridSeconds;
+    if (tempoRamp > 0.0) {
+        // Tempo factor f(u) = 1 - r + 2 r u / T along the grid; real time is the integral of 1 / f.
+        const double total = TotalBars() * BarSeconds();
+        const double r = tempoRamp;
+        const double f0 = 1.0 - r;
+        const double f = f0 + 2.0 * r * t / total;
+        t = total / (2.0 * r) * std::log(f / f0);
+    }
+    const double change = tempoChangeBar * BarSeconds();
+    if (tempoChangeBar > 0 && gridSeconds > change) {
+        t = change + (gridSeconds - change) * bpm / tempoChangeBpm;
+    }
+    return t;
 }
 
 const std::vector<int>& SongScore::ChordsFor(SectionType type) const {

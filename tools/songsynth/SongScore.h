@@ -79,6 +79,10 @@ struct SongScore {
     bool guide = false;
     bool sevenths = false;
     int riserBeats = 4;  // quarter notes of riser (and climax jump) at the end of the build
+    // Tempo drift for beat-tracking test songs; both 0 for the catalogue's steady songs.
+    double tempoRamp = 0.0;  // tempo runs linearly from (1 - ramp) to (1 + ramp) x bpm over the bars
+    int tempoChangeBar = 0;  // from this bar on the song plays at tempoChangeBpm (0: no change)
+    double tempoChangeBpm = 0.0;
 
     std::vector<SectionPlan> sections;
     std::map<SectionType, std::vector<int>> chords;  // 0-based scale degrees, one per bar
@@ -107,6 +111,8 @@ struct SongScore {
     CoverStyle cover;
 
     double BarSeconds() const { return 4.0 * 60.0 / bpm; }
+    // Real seconds of a moment given in seconds of the steady bpm grid (identity without drift).
+    double WarpTime(double gridSeconds) const;
     int TotalBars() const;
     // Song length including the ringing tail after the last bar.
     double LengthSeconds() const;
