@@ -33,6 +33,7 @@
 #include "screens/reward/GetCoinView.h"
 #include "screens/reward/GetTreasureView.h"
 #include "screens/reward/SignView.h"
+#include "screens/reward/TreasureOpenEffect.h"
 #include "screens/setting/RateView.h"
 #include "screens/setting/SettingView.h"
 #include "screens/settlement/GetInfiniteRewardView.h"
@@ -79,7 +80,7 @@ void ScreenRegistry::RegisterAll() {
     for (const char* component :
          {"UIAnimation", "LocalizationText", "ChargeComponent", "AwardComponent", "RollTextComponent",
           "PlayMusicComponent", "UITypeControllerEX", "UIOperation", "ObjInfinite", "LoadingProgressBar",
-          "SplashView", "ReviveView", "CoinComponent", "GetCoinView"})
+          "SplashView", "ReviveView", "CoinComponent", "GetCoinView", "TreasureOpenEffect"})
         Remember(component);
     // Components of the screens' templates.
     UIAnimation::RegisterLayoutComponent();
@@ -94,6 +95,7 @@ void ScreenRegistry::RegisterAll() {
     LoadingProgressBar::RegisterLayoutComponent();
     SplashView::RegisterLayoutComponent();
     CoinComponent::RegisterLayoutComponent();
+    TreasureOpenEffect::RegisterLayoutComponent();
 
     // Views.
     RegisterView<GameView>();
