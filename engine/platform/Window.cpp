@@ -555,11 +555,11 @@ void Window::Present() {
     if (m_minimized) {
         std::this_thread::sleep_for(period);  // nothing is drawn; keep the loop from spinning
     } else if (limiterSleeping()) {
-        if (m_nextDeadline == Clock::time_point{} || m_nextDeadline + period < now)
-            m_nextDeadline = now;  // first frame, or far behind: start over rather than rush
-        m_nextDeadline += period;
-        if (now < m_nextDeadline)
-            std::this_thread::sleep_until(m_nextDeadline);
+        if (m_pacer.period() != period)
+            m_pacer.setPeriod(1.0 / m_displayRate);
+        const Clock::time_point next = m_pacer.NextFrameStart(now);
+        if (now < next)
+            std::this_thread::sleep_until(next);
     }
     m_frameStart = Clock::now();
     m_cpuAtFrameStart = ProcessCpuSeconds();

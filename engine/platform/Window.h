@@ -11,6 +11,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/platform/FramePacer.h"
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -132,7 +134,7 @@ private:
     // Frame timing.
     using Clock = std::chrono::steady_clock;
     Clock::time_point m_frameStart{};
-    Clock::time_point m_nextDeadline{};
+    FramePacer m_pacer;
     double m_cpuAtFrameStart = 0.0;
     std::vector<float> m_workMillis;
     std::vector<float> m_cpuMillis;
