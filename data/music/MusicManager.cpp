@@ -17,6 +17,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -527,17 +528,54 @@ bool MusicManager::isPlaying() const {
 
 Engine::AudioClip* MusicManager::CacheClip(const std::string& musicID, CachedClip clip) {
     auto it = _cacheMp3Dic.find(musicID);
-    if (it == _cacheMp3Dic.end())
-        return _cacheMp3Dic.emplace(musicID, std::move(clip)).first->second.get();
-    // One clip per song: the later copy goes (a store reference is given back).
-    if (clip.shared)
+    if (it == _cacheMp3Dic.end()) {
+        it = _cacheMp3Dic.emplace(musicID, std::move(clip)).first;
+    } else if (clip.shared) {
+        // One clip per song: the later copy goes (a store reference is given back).
         AssetService::Instance()->Release(clip.shared);
-    return it->second.get();
+    }
+    Engine::AudioClip* kept = it->second.get();
+    TouchClip(musicID);
+    TrimClips();
+    return kept;
+}
+
+void MusicManager::TouchClip(const std::string& musicID) {
+    m_clipUse.erase(std::remove(m_clipUse.begin(), m_clipUse.end(), musicID), m_clipUse.end());
+    m_clipUse.push_back(musicID);
+}
+
+void MusicManager::TrimClips() {
+    // The newest clip is the one just asked for: it is never the one to go.
+    for (size_t i = 0; _cacheMp3Dic.size() > kMaxCachedClips && i + 1 < m_clipUse.size();) {
+        auto it = _cacheMp3Dic.find(m_clipUse[i]);
+        if (it == _cacheMp3Dic.end()) {
+            m_clipUse.erase(m_clipUse.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (Engine::AudioDevice::IsClipHeld(it->second.get())) {
+            ++i;
+            continue;
+        }
+        FreeClip(it->second);
+        _cacheMp3Dic.erase(it);
+        m_clipUse.erase(m_clipUse.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void MusicManager::FreeClip(CachedClip& clip) {
+    // Store references go back only while the store still holds them (not after a store reset).
+    auto& store = Engine::AssetStore::Instance();
+    if (clip.shared && store.RefCount(clip.shared) > 0)
+        store.Release(clip.shared);
+    clip.shared = nullptr;
+    clip.owned.reset();
 }
 
 void MusicManager::LoadMp3(const std::string& musicID, ClipAction succ, std::function<void()> fail,
                            std::function<void(float)> loadAction, bool isCache) {
     if (auto it = _cacheMp3Dic.find(musicID); it != _cacheMp3Dic.end()) {
+        TouchClip(musicID);
         if (succ)
             succ(it->second.get());
         return;
@@ -551,6 +589,7 @@ void MusicManager::LoadMp3(const std::string& musicID, ClipAction succ, std::fun
     }
     if (music->id != musicID) {
         if (auto it = _cacheMp3Dic.find(music->id); it != _cacheMp3Dic.end()) {
+            TouchClip(music->id);
             if (succ)
                 succ(it->second.get());
             return;
@@ -671,9 +710,9 @@ void MusicManager::Clear() {
     // A source playing one of these clips stops when the clip goes.
     auto& store = Engine::AssetStore::Instance();
     for (auto& [id, clip] : _cacheMp3Dic)
-        if (clip.shared && store.RefCount(clip.shared) > 0)
-            store.Release(clip.shared);
+        FreeClip(clip);
     _cacheMp3Dic.clear();
+    m_clipUse.clear();
     m_cacheIconDic.clear();
     if (m_iconAtlas && store.RefCount(m_iconAtlas) > 0)
         store.Release(m_iconAtlas);

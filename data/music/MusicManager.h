@@ -33,8 +33,10 @@ namespace TempoDrive {
 //   catalogue->LoadRhythmJson(song->id, [](std::vector<RhythmPoint> beats) { ... });
 //
 // Songs are owned by the catalogue and live as long as it does; every Music* it hands out stays valid
-// (guide songs included). Clips handed to LoadMp3's succ belong to the catalogue too and stay loaded until
-// Clear. Main thread only.
+// (guide songs included). Clips handed to LoadMp3's succ belong to the catalogue too. At most
+// kMaxCachedClips songs stay loaded (the one playing and the next): loading another frees the least
+// recently asked for whose clip no audio source holds, so a clip stays the same object for as long as a
+// source has it; Clear frees them all. Main thread only.
 //
 // Instance() throws DataLoadError (file and row named) when the catalogue cannot be read, a row without
 // a numeric "orderNumber" or with an id that is not IsSafeId among the reasons: the start-up stops.
@@ -50,6 +52,8 @@ public:
     static constexpr const char* kCatalogueAddress = "Config/DriveTempo-Google";
     // The cover atlas: one sprite per song id and per guide song.
     static constexpr const char* kIconAtlasAddress = "MusicIcon";
+    // Songs whose audio stays loaded while no audio source holds it: the one playing and the next.
+    static constexpr size_t kMaxCachedClips = 2;
 
     // --- Selection ---
     // The music store's currentSelectMusicID; when it is empty the first song of the list is stored first.
@@ -157,8 +161,12 @@ private:
     Music* GuideMusic(const std::string& musicID, MusicRegion guideRegion);
     void SetMusicDifficultyLevels();
     void SelectNewUserMusic();
-    // Keeps the clip under the id unless one is kept already; returns the kept one.
+    // Keeps the clip under the id unless one is kept already; returns the kept one. Then frees the
+    // least recently used clips beyond kMaxCachedClips that no source holds.
     Engine::AudioClip* CacheClip(const std::string& musicID, CachedClip clip);
+    void TouchClip(const std::string& musicID);
+    void TrimClips();
+    void FreeClip(CachedClip& clip);
     void LoadFromCacheOrDownload(const std::string& songId, const std::string& url, ClipAction succ,
                                  std::function<void()> fail, std::function<void(float)> loadAction,
                                  bool isCache);
@@ -175,6 +183,7 @@ private:
     std::vector<Music*> _localTopRegionOtherMusicList;
 
     std::map<std::string, CachedClip> _cacheMp3Dic;
+    std::vector<std::string> m_clipUse;  // ids of _cacheMp3Dic, most recently asked for last
     std::unordered_map<std::string, Engine::Sprite*> m_cacheIconDic;
     Engine::SpriteAtlas* m_iconAtlas = nullptr;  // store reference that keeps the covers alive
 

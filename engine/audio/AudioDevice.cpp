@@ -75,6 +75,14 @@ void AudioDevice::SwitchBackend(AudioSystemBackend kind, std::unique_ptr<AudioBa
         source->AttachToBackend();
 }
 
+bool AudioDevice::IsClipHeld(const AudioClip* clip) {
+    if (!clip)
+        return false;
+    const auto& sources = S().sources;
+    return std::any_of(sources.begin(), sources.end(),
+                       [clip](const AudioSource* s) { return s->HoldsClip(clip); });
+}
+
 void AudioDevice::ClipDestroyed(const AudioClip* clip) {
     auto& s = S();
     for (AudioSource* source : s.sources)

@@ -27,6 +27,9 @@ public:
     static AudioSystemBackend backendKind();
     static AudioBackend& backend();
 
+    // Whether any audio source has this clip set (playing or not), or plays it as a one-shot.
+    static bool IsClipHeld(const AudioClip* clip);
+
     // Called by ~AudioClip: every voice of the clip stops and the backend drops its copy.
     static void ClipDestroyed(const AudioClip* clip);
 

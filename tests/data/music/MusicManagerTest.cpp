@@ -28,6 +28,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "framework/events/CallBack.h"
@@ -620,6 +621,49 @@ TEST_F(MusicDownloadTest, ASongDownloadedOnceIsPlayedFromTheCacheAfterwards) {
     EXPECT_EQ(uncached.succ, 1);
     CacheService::WaitForPendingWrites();
     EXPECT_FALSE(Cached("DL02"));
+}
+
+TEST_F(MusicDownloadTest, OnlyThePlayingAndTheNextSongStayLoaded) {
+    // Packaged songs are store references: a freed one is no longer held by the store.
+    for (const char* id : {"PK01", "PK02", "PK03", "PK04"})
+        WriteFile(fs::path(tempDir()) / "packaged/GLOBAL" / (std::string(id) + ".mp3"), mp3);
+    UseRoots(
+        WriteCatalogue(nlohmann::ordered_json::array({Row("PK01", "1", "英语"), Row("PK02", "2", "英语"),
+                                                      Row("PK03", "3", "英语"), Row("PK04", "4", "英语")})),
+        {tempDir() + "/packaged"});
+    MusicManager* catalogue = MusicManager::Instance();
+    Engine::GameObject* player = Engine::GameObject::Create("player");
+    auto* source = player->AddComponent<Engine::AudioSource>();
+    source->setPlayOnAwake(false);
+    auto load = [&](const std::string& id) {
+        Outcome out;
+        Load(id, out);
+        RunUntil([&] { return out.succ + out.fail > 0; });
+        EXPECT_EQ(out.succ, 1) << id;
+        return out.clip;
+    };
+    auto held = [](Engine::AudioClip* clip) { return AssetStore::Instance().RefCount(clip) > 0; };
+
+    Engine::AudioClip* first = load("PK01");
+    source->setClip(first);
+    source->Play();
+    Engine::AudioClip* second = load("PK02");
+    Engine::AudioClip* third = load("PK03");
+    // PK01 plays, so PK02 (the oldest free one) goes; the playing clip is still the same object.
+    EXPECT_TRUE(held(first));
+    EXPECT_FALSE(held(second));
+    EXPECT_TRUE(held(third));
+    Outcome again;
+    Load("PK01", again);
+    EXPECT_EQ(again.clip, first);
+
+    // The next song plays; the one before is free now and goes when another comes.
+    source->setClip(third);
+    Engine::AudioClip* fourth = load("PK04");
+    EXPECT_FALSE(held(first));
+    EXPECT_TRUE(held(third));
+    EXPECT_TRUE(held(fourth));
+    EXPECT_EQ(source->clip(), third);
 }
 
 TEST_F(MusicDownloadTest, FailedDownloadsReportOnceAndCacheNothing) {
