@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "app/AutoPlayer.h"
 #include "app/RunReport.h"
@@ -32,6 +33,7 @@
 #include "race/bootstrap/GameMode.h"
 #include "race/scenes/SceneBuilders.h"
 #include "race/state/GameFSM.h"
+#include "race/timeline/MusicMedia.h"
 #include "screens/common/ScreenRegistry.h"
 #include "sdk/host/SimulatedNativeHost.h"
 
@@ -160,7 +162,20 @@ void Application::InstallPlayers() {
             m_scriptPlayer->Update();
         if (m_autoplay)
             m_autoplay->Update();
+        StallOnce();
     });
+}
+
+void Application::StallOnce() {
+    if (m_stalled || m_options.stallAt < 0.0)
+        return;
+    const MusicMedia* media = MusicMedia::Current();
+    if (!media || media->PlayTime() < m_options.stallAt)
+        return;
+    m_stalled = true;
+    Engine::Log::Info("tempodrive: stalling the main thread for " + std::to_string(m_options.stallSeconds) +
+                      " s at race time " + std::to_string(media->PlayTime()) + " s");
+    std::this_thread::sleep_for(std::chrono::duration<double>(m_options.stallSeconds));
 }
 
 bool Application::Done(std::string& reason) const {

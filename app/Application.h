@@ -34,6 +34,8 @@ public:
     bool Start();
     void Step();
     bool Done(std::string& reason) const;
+    // The --stall-at stall, once the race time reaches it.
+    void StallOnce();
     int Finish(const std::string& reason);
     int64_t frames() const { return m_frames; }
     RunReport& report() { return *m_report; }
@@ -58,6 +60,7 @@ private:
     SimulatedHostSettings m_sdkSettings;
     InputScript m_script;
     bool m_prepared = false;
+    bool m_stalled = false;
     std::unique_ptr<RunReport> m_report;
     std::unique_ptr<AutoPlayer> m_autoplay;
     std::unique_ptr<ScriptPlayer> m_scriptPlayer;

@@ -65,7 +65,8 @@ std::string CommandLine::Usage() {
            "  --frame-time S        simulated frame time in seconds (default 1/60)\n"
            "  --report FILE         write a JSON summary of the run\n"
            "  --screenshot FILE     write a PNG of the drawn frame (several moments: FILE-1, FILE-2 ...)\n"
-           "  --screenshot-at LIST  when: frame numbers, seconds (2.5s), scene:NAME[+FRAMES], exit (default exit)\n"
+           "  --screenshot-at LIST  when: frame numbers, seconds (2.5s), scene:NAME[+FRAMES], exit (default "
+           "exit)\n"
            "  --no-frame-limit      draw frames as fast as they come (measurements)\n"
            "  --autoplay            play like a person: touch to start, steer, answer views\n"
            "  --miss RATE           autoplay lets this share of pickups pass (0..1, default 0)\n"
@@ -207,6 +208,17 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             out.screenshotAt = v;
         } else if (a == "--no-frame-limit") {
             out.noFrameLimit = true;
+        } else if (a == "--stall-at") {
+            // Not in the usage text: a measuring aid, not a player's option.
+            double s = 0;
+            if (!value(v) || !ParseDouble(v, s) || s < 0)
+                return "--stall-at needs a race time in seconds >= 0";
+            out.stallAt = s;
+        } else if (a == "--stall-seconds") {
+            double s = 0;
+            if (!value(v) || !ParseDouble(v, s) || s <= 0 || s > 10)
+                return "--stall-seconds needs a number of seconds above 0, at most 10";
+            out.stallSeconds = s;
         } else {
             return "unknown option '" + a + "' (see --help)";
         }

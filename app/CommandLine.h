@@ -21,9 +21,13 @@ struct CommandLine {
     std::optional<int64_t> clockUnixMillis;  // wall clock at start (headless), from --clock
     double frameSeconds = 1.0 / 60.0;        // simulated frame time
     std::string reportPath;
-    std::string screenshotPath;          // PNG of the drawn frame (window runs)
-    std::string screenshotAt = "exit";   // when: frame numbers, seconds (2.5s), scene:NAME[+FRAMES], exit
-    bool noFrameLimit = false;           // draw as fast as frames come (measurements)
+    std::string screenshotPath;         // PNG of the drawn frame (window runs)
+    std::string screenshotAt = "exit";  // when: frame numbers, seconds (2.5s), scene:NAME[+FRAMES], exit
+    bool noFrameLimit = false;          // draw as fast as frames come (measurements)
+    // Hidden, for sync measurements: once the race time reaches this many seconds, the main thread
+    // stalls for stallSeconds (negative: never).
+    double stallAt = -1.0;
+    double stallSeconds = 0.5;
 
     // --- The headless player ---
     bool autoplay = false;

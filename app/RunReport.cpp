@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,7 @@
 #include "race/manager/GameManager.h"
 #include "race/state/GameFSM.h"
 #include "race/state/GameSettlementState.h"
+#include "race/timeline/MusicClockSync.h"
 #include "race/timeline/MusicMedia.h"
 #include "sdk/host/SimulatedNativeHost.h"
 
@@ -394,6 +396,24 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
     timing["runningFrameCpuMsP50"] = Percentile(m_runningCpu, 0.5);
     timing["runningFrameCpuMsP99"] = Percentile(m_runningCpu, 0.99);
     report["timing"] = timing;
+
+    // Heard pickup sounds against their beats as the game placed them, and the clock's corrections; the
+    // null output keeps exact time, so a headless run reports zeros.
+    const MusicClockSync::Figures& figures = MusicClockSync::Totals();
+    std::vector<double> offsets(figures.pickupOffsetsMs.begin(), figures.pickupOffsetsMs.end());
+    std::vector<double> magnitudes;
+    for (double o : offsets)
+        magnitudes.push_back(std::fabs(o));
+    ordered_json sync;
+    sync["pickups"] = static_cast<int64_t>(offsets.size());
+    sync["p50Ms"] = Percentile(offsets, 0.5);
+    sync["p99Ms"] = Percentile(magnitudes, 0.99);
+    sync["maxMs"] = magnitudes.empty() ? 0.0 : *std::max_element(magnitudes.begin(), magnitudes.end());
+    sync["largestCorrectionMs"] = figures.largestCorrectionMs;
+    sync["hardResyncs"] = figures.hardResyncs;
+    sync["outputLatencyMs"] = figures.outputLatencyMs;
+    sync["pickupBeatsMs"] = figures.pickupBeatsMs;
+    report["sync"] = sync;
     return report.dump(2, ' ', false, ordered_json::error_handler_t::replace);
 }
 

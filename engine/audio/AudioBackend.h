@@ -43,6 +43,16 @@ public:
     // Seeks; on a stopped voice the position is where the next Play starts.
     virtual void SetPosition(VoiceId voice, double seconds) = 0;
 
+    // Where a playing voice is as heard: *seconds is the clip position leaving the output now and
+    // *latency the output's delay in seconds. False when the output cannot tell (the null backend keeps
+    // time by the frame clock, which is then the truth).
+    virtual bool GetHeardPosition(VoiceId voice, double* seconds, double* latency) const { return false; }
+    // Mixes `sound` at `gain` into what the voice plays, starting exactly at clip second `at` and sounding
+    // at normal pitch whatever the voice's pitch. False when that part of the clip may already be on its
+    // way to the output, or the backend cannot mix into a voice; nothing is changed then. A seek, stop or
+    // destruction of the voice takes back what was mixed into it.
+    virtual bool MixInto(VoiceId voice, const AudioClip& sound, double at, float gain) { return false; }
+
     // Once per frame, with the unscaled frame time.
     virtual void Update(float unscaledDeltaTime) {}
     // The clip is being destroyed and none of its voices remain: drop whatever was made from it.

@@ -274,6 +274,23 @@ void AudioSource::Stop() {
     m_delay = 0.0;
 }
 
+bool AudioSource::MixAt(AudioClip* sound, double clipSeconds, float volume) {
+    if (!sound || !m_voice || m_state != State::Playing || std::isnan(volume))
+        return false;
+    const float gain = EffectiveGain(1.0f);
+    if (!(gain > 0.0f))
+        return false;
+    // The voice's gain applies to what is mixed in: divide it out so the sound keeps its own level.
+    const float heard = std::clamp(volume, 0.0f, 1.0f) * AudioListener::volume();
+    return Out().MixInto(m_voice, *sound, clipSeconds, heard / gain);
+}
+
+bool AudioSource::GetHeardTime(double* clipSeconds, double* latencySeconds) const {
+    if (!m_voice || m_state != State::Playing || !m_voiceRunning)
+        return false;
+    return Out().GetHeardPosition(m_voice, clipSeconds, latencySeconds);
+}
+
 bool AudioSource::isPlaying() const {
     if (m_state != State::Stopped && !m_paused)
         return true;
@@ -382,6 +399,11 @@ void AudioSource::Tick(float unscaledDeltaTime) {
         m_paused = false;
         m_startAt = 0.0;
     }
+}
+
+bool AudioSource::HoldsClip(const AudioClip* c) const {
+    return c == m_clipRaw ||
+           std::any_of(m_oneShots.begin(), m_oneShots.end(), [c](const OneShot& s) { return s.clip == c; });
 }
 
 void AudioSource::ClipGone(const AudioClip* gone) {

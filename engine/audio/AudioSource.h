@@ -56,6 +56,16 @@ public:
     // Stops everything, one-shots included, and rewinds to 0.
     void Stop();
 
+    // Mixes `sound` into the playing clip so that it is heard exactly when the clip reaches `clipSeconds`,
+    // at `volume` (0..1, as a source's volume; the listener's applies too) and normal pitch. False (nothing
+    // done) when the source is not playing its clip or is silent, that moment is already on its way to the
+    // output, or the output cannot mix into a voice (the null backend); the caller then plays the sound
+    // another way.
+    bool MixAt(AudioClip* sound, double clipSeconds, float volume);
+    // The clip position being heard now and the output latency, seconds; false when the output cannot
+    // tell (the null backend, a source not playing).
+    bool GetHeardTime(double* clipSeconds, double* latencySeconds) const;
+
     // Playing or waiting for a delayed start, or a one-shot sounding; false while paused.
     bool isPlaying() const;
     // Seconds into the clip (0 when stopped unless set). Settable at any time, clamped to the clip.
@@ -85,6 +95,7 @@ private:
         bool running = false;  // the backend was told to play it
     };
 
+    bool HoldsClip(const AudioClip* clip) const;
     void StartVoice(double startSeconds);
     void Seek(double seconds);
     void DestroyMainVoice();

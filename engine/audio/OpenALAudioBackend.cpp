@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,17 @@ bool OpenALAudioBackend::Open(const std::string& deviceName, std::string* error)
     m_context = context;
     const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
     m_deviceName = name ? name : "";
+    if (alIsExtensionPresent("AL_SOFT_source_latency"))
+        m_getSourcedv = alGetProcAddress("alGetSourcedvSOFT");
+    if (alIsExtensionPresent("AL_SOFT_buffer_sub_data"))
+        m_bufferSubData = alGetProcAddress("alBufferSubDataSOFT");
+    ALCint refresh = 0, frequency = 0;
+    alcGetIntegerv(device, ALC_REFRESH, 1, &refresh);
+    alcGetIntegerv(device, ALC_FREQUENCY, 1, &frequency);
+    if (frequency > 0)
+        m_deviceRate = frequency;
+    if (refresh > 0 && frequency > 0)
+        m_updateFrames = (frequency + refresh - 1) / refresh;
     alGetError();
     return true;
 }
@@ -80,6 +92,9 @@ void OpenALAudioBackend::Close() {
     for (auto& [clip, buffer] : m_buffers)
         alDeleteBuffers(1, &buffer);
     m_buffers.clear();
+    m_mixed.clear();
+    m_getSourcedv = nullptr;
+    m_bufferSubData = nullptr;
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(m_context));
     alcCloseDevice(static_cast<ALCdevice*>(m_device));
@@ -160,6 +175,7 @@ void OpenALAudioBackend::DestroyVoice(VoiceId voice) {
     auto it = m_voices.find(voice);
     if (it == m_voices.end())
         return;
+    RestoreMixed(*it->second.clip);
     alSourceStop(it->second.source);
     alSourcei(it->second.source, AL_BUFFER, 0);
     alDeleteSources(1, &it->second.source);
@@ -184,8 +200,11 @@ float OpenALAudioBackend::GetGain(VoiceId voice) const {
 }
 
 void OpenALAudioBackend::SetPitch(VoiceId voice, float pitch) {
-    if (const Voice* v = Find(voice))
-        alSourcef(v->source, AL_PITCH, std::max(pitch, 0.0f));
+    auto it = m_voices.find(voice);
+    if (it == m_voices.end())
+        return;
+    it->second.pitch = std::max(pitch, 0.0f);
+    alSourcef(it->second.source, AL_PITCH, it->second.pitch);
 }
 
 void OpenALAudioBackend::SetLoop(VoiceId voice, bool loop) {
@@ -225,6 +244,7 @@ void OpenALAudioBackend::Stop(VoiceId voice) {
         return;
     alSourceStop(it->second.source);
     it->second.pendingOffset = 0.0;
+    RestoreMixed(*it->second.clip);
 }
 
 VoiceState OpenALAudioBackend::GetState(VoiceId voice) const {
@@ -258,6 +278,7 @@ void OpenALAudioBackend::SetPosition(VoiceId voice, double seconds) {
     if (it == m_voices.end() || !std::isfinite(seconds))
         return;
     Voice& v = it->second;
+    RestoreMixed(*v.clip);
     seconds = std::clamp(seconds, 0.0, std::max(v.length - 1e-6, 0.0));
     ALint state = AL_INITIAL;
     alGetSourcei(v.source, AL_SOURCE_STATE, &state);
@@ -268,6 +289,11 @@ void OpenALAudioBackend::SetPosition(VoiceId voice, double seconds) {
 }
 
 void OpenALAudioBackend::ReleaseClip(const AudioClip& clip) {
+    // A sound that goes leaves its samples where it was mixed in until that clip is restored.
+    for (auto& [target, mixes] : m_mixed)
+        for (auto& mix : mixes)
+            if (mix.sound == &clip)
+                mix.sound = nullptr;
     auto it = m_buffers.find(&clip);
     if (it == m_buffers.end())
         return;
@@ -284,6 +310,135 @@ void OpenALAudioBackend::ReleaseClip(const AudioClip& clip) {
     }
     alDeleteBuffers(1, &it->second);
     m_buffers.erase(it);
+    m_mixed.erase(&clip);
+}
+
+bool OpenALAudioBackend::GetHeardPosition(VoiceId voice, double* seconds, double* latency) const {
+    const Voice* v = Find(voice);
+    if (!v || !m_getSourcedv)
+        return false;
+    ALint state = AL_INITIAL;
+    alGetSourcei(v->source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING)
+        return false;
+    ALdouble values[2] = {0.0, 0.0};
+    reinterpret_cast<LPALGETSOURCEDVSOFT>(m_getSourcedv)(v->source, AL_SEC_OFFSET_LATENCY_SOFT, values);
+    if (latency)
+        *latency = values[1];
+    if (seconds)
+        *seconds = values[0] - values[1] * v->pitch;
+    return true;
+}
+
+void OpenALAudioBackend::RenderFrames(const AudioClip& clip, int begin, int end, std::vector<float>& out) {
+    const int channels = clip.channels();
+    const int outChannels = channels == 1 ? 1 : 2;
+    const float* in = clip.data().data();
+    out.assign(static_cast<size_t>(end - begin) * outChannels, 0.0f);
+    if (channels == 1) {
+        std::copy(in + begin, in + end, out.begin());
+        return;
+    }
+    // Even channels to the left, odd to the right; a stereo clip passes unchanged.
+    const float perSide = 1.0f / static_cast<float>((channels + 1) / 2);
+    const float perRight = 1.0f / static_cast<float>(channels / 2);
+    for (int i = begin; i < end; ++i) {
+        const float* f = in + static_cast<size_t>(i) * channels;
+        float l = 0.0f, r = 0.0f;
+        for (int c = 0; c < channels; ++c)
+            (c % 2 == 0 ? l : r) += f[c];
+        out[2 * static_cast<size_t>(i - begin)] = l * perSide;
+        out[2 * static_cast<size_t>(i - begin) + 1] = r * perRight;
+    }
+}
+
+bool OpenALAudioBackend::WriteFrames(const AudioClip& clip, int begin, int end) {
+    auto buffer = m_buffers.find(&clip);
+    if (buffer == m_buffers.end() || !m_bufferSubData || end <= begin)
+        return false;
+    std::vector<float> mixed;
+    RenderFrames(clip, begin, end, mixed);
+    const int outChannels = clip.channels() == 1 ? 1 : 2;
+    const double rate = clip.sampleRate();
+    if (auto it = m_mixed.find(&clip); it != m_mixed.end()) {
+        for (const Mix& mix : it->second) {
+            if (!mix.sound || mix.end <= begin || mix.begin >= end)
+                continue;
+            const AudioClip& sound = *mix.sound;
+            const int soundChannels = sound.channels();
+            const int soundFrames = sound.samples();
+            const float* data = sound.data().data();
+            // Clip frame j sounds (j - mix.begin) / (rate * pitch) seconds after the mix starts.
+            const double step = static_cast<double>(sound.sampleRate()) / (rate * mix.pitch);
+            for (int j = std::max(begin, mix.begin); j < std::min(end, mix.end); ++j) {
+                const double t = (j - mix.begin) * step;
+                const int i0 = static_cast<int>(t);
+                if (i0 >= soundFrames)
+                    break;
+                const int i1 = std::min(i0 + 1, soundFrames - 1);
+                const float frac = static_cast<float>(t - i0);
+                for (int c = 0; c < outChannels; ++c) {
+                    const int sc = std::min(c, soundChannels - 1);
+                    const float a = data[static_cast<size_t>(i0) * soundChannels + sc];
+                    const float b = data[static_cast<size_t>(i1) * soundChannels + sc];
+                    mixed[static_cast<size_t>(j - begin) * outChannels + c] +=
+                        mix.gain * (a + (b - a) * frac);
+                }
+            }
+        }
+    }
+    std::vector<int16_t> pcm(mixed.size());
+    for (size_t i = 0; i < mixed.size(); ++i)
+        pcm[i] = ToPcm16(mixed[i]);
+    const ALsizei frameBytes = static_cast<ALsizei>(outChannels * sizeof(int16_t));
+    alGetError();
+    reinterpret_cast<PFNALBUFFERSUBDATASOFTPROC>(m_bufferSubData)(
+        buffer->second, outChannels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
+        begin * frameBytes, (end - begin) * frameBytes);
+    return alGetError() == AL_NO_ERROR;
+}
+
+void OpenALAudioBackend::RestoreMixed(const AudioClip& clip) {
+    auto it = m_mixed.find(&clip);
+    if (it == m_mixed.end())
+        return;
+    std::vector<Mix> mixes = std::move(it->second);
+    m_mixed.erase(it);
+    for (const Mix& mix : mixes)
+        WriteFrames(clip, mix.begin, mix.end);
+}
+
+bool OpenALAudioBackend::MixInto(VoiceId voice, const AudioClip& sound, double at, float gain) {
+    auto it = m_voices.find(voice);
+    if (it == m_voices.end() || !m_bufferSubData || sound.samples() <= 0 || !std::isfinite(at))
+        return false;
+    const Voice& v = it->second;
+    const AudioClip& clip = *v.clip;
+    if (m_buffers.find(&clip) == m_buffers.end() || !(v.pitch > 0.0f))
+        return false;
+    ALint state = AL_INITIAL;
+    alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING && state != AL_PAUSED)
+        return false;
+    const double rate = clip.sampleRate();
+    const int begin = static_cast<int>(std::llround(at * rate));
+    // The mixer reads from the source's offset on: one update may be rendering now and the next follows
+    // it, each taking an update's worth of output frames at the pitch, plus the resampler's few frames.
+    ALint offset = 0;
+    alGetSourcei(v.source, AL_SAMPLE_OFFSET, &offset);
+    const double perUpdate = static_cast<double>(m_updateFrames) * v.pitch * rate / m_deviceRate;
+    if (begin < offset + static_cast<int>(std::ceil(2.0 * perUpdate)) + 64)
+        return false;
+    const double frames = static_cast<double>(sound.samples()) / sound.sampleRate() * rate * v.pitch;
+    const int end = std::min(begin + static_cast<int>(std::ceil(frames)), clip.samples());
+    if (end <= begin)
+        return false;
+    m_mixed[&clip].push_back(Mix{begin, end, &sound, gain, v.pitch});
+    if (!WriteFrames(clip, begin, end)) {
+        m_mixed[&clip].pop_back();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -36,6 +38,8 @@ public:
     double GetPosition(VoiceId voice) const override;
     void SetPosition(VoiceId voice, double seconds) override;
     void ReleaseClip(const AudioClip& clip) override;
+    bool GetHeardPosition(VoiceId voice, double* seconds, double* latency) const override;
+    bool MixInto(VoiceId voice, const AudioClip& sound, double at, float gain) override;
 
 private:
     struct Voice {
@@ -43,9 +47,24 @@ private:
         const AudioClip* clip = nullptr;
         double length = 0.0;         // seconds
         double pendingOffset = 0.0;  // where a stopped voice starts at its next Play
+        float pitch = 1.0f;
+    };
+    // A sound mixed into frames [begin, end) of a clip's buffer, stretched by the pitch it plays at.
+    struct Mix {
+        int begin = 0;
+        int end = 0;
+        const AudioClip* sound = nullptr;  // null once the sound is gone
+        float gain = 1.0f;
+        float pitch = 1.0f;
     };
     const Voice* Find(VoiceId voice) const;
     bool UploadClip(const AudioClip& clip, unsigned* buffer);
+    // The buffer's frames [begin, end) as made from the clip (mono, or stereo mixed down), full scale 1.
+    static void RenderFrames(const AudioClip& clip, int begin, int end, std::vector<float>& out);
+    // Writes frames [begin, end) of the clip's buffer again: its own samples plus the sounds mixed in.
+    bool WriteFrames(const AudioClip& clip, int begin, int end);
+    // Takes back every sound mixed into the clip's buffer.
+    void RestoreMixed(const AudioClip& clip);
     void Close();
 
     void* m_device = nullptr;   // ALCdevice*
@@ -53,6 +72,12 @@ private:
     std::string m_deviceName;
     std::unordered_map<VoiceId, Voice> m_voices;
     std::unordered_map<const AudioClip*, unsigned> m_buffers;  // AL buffer per clip
+    std::unordered_map<const AudioClip*, std::vector<Mix>> m_mixed;
+    // Extension entry points (null without the extension).
+    void* m_getSourcedv = nullptr;    // alGetSourcedvSOFT (AL_SOFT_source_latency)
+    void* m_bufferSubData = nullptr;  // alBufferSubDataSOFT (AL_SOFT_buffer_sub_data)
+    int m_updateFrames = 1024;        // output frames the mixer renders at a time
+    int m_deviceRate = 44100;         // output frames per second
     VoiceId m_nextId = 1;
 };
 

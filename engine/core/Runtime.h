@@ -72,6 +72,13 @@ public:
     // Runs the destroy flush now (scene unloads, tests).
     void FlushDestroyed();
 
+    // Scaled time gathered for fixed steps but not stepped yet (under one step, or negative after a
+    // correction backwards), seconds.
+    double pendingFixedTime() const { return m_fixedAccumulator; }
+    // Moves the fixed-step time by `seconds`: forward runs extra steps in the next frames (at most
+    // maxFixedSteps a frame), backward holds them back. For keeping game time on an outside clock.
+    void AdjustFixedTime(double seconds) { m_fixedAccumulator += seconds; }
+
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return m_paused; }
     void Quit() { m_quitRequested = true; }

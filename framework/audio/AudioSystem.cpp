@@ -109,6 +109,14 @@ void AudioSystem::PlayAudio(const std::string& path, float delay) {
     BehaviourTimerExtent::AddTimer(this, delay, [this, path] { PlayAudio(path); });
 }
 
+bool AudioSystem::PlayAudioAt(const std::string& path, Engine::AudioSource* music, double clipSeconds) {
+    Engine::AudioClip* clip = CachedClip(path);
+    if (clip && music && music->MixAt(clip, clipSeconds, m_SoundVolume))
+        return true;
+    PlayAudio(path);
+    return false;
+}
+
 void AudioSystem::PlayBGM(const std::string& path, bool isLoop) {
     GetAudioClip(path, [this, isLoop](Engine::AudioClip* clip) { PlayBGM(clip, isLoop); });
 }

@@ -33,6 +33,11 @@ class AudioSystem : public MonoSingleton<AudioSystem> {
 public:
     void PlayAudio(const std::string& path);
     void PlayAudio(const std::string& path, float delay);
+    // Plays the sound so that it is heard when `music` reaches clip second `clipSeconds` (a beat of the
+    // song playing there), mixed into the music at that sample. Where the output cannot do that, or the
+    // moment is already being played out, or the clip is not loaded yet, it plays now as PlayAudio does.
+    // Returns whether it was placed on the beat.
+    bool PlayAudioAt(const std::string& path, Engine::AudioSource* music, double clipSeconds);
     void PlayBGM(const std::string& path, bool isLoop = true);
     void PlayBGM(Engine::AudioClip* clip, bool isLoop = true);
     // The cached clip, or the clip once loaded (a later frame). A missing address logs an error and

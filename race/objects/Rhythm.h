@@ -31,6 +31,8 @@ public:
     void Show(RhythmType rhythmType, int index);
 
     RhythmType rhythmType = RhythmType::Normal;
+    // The beat of the song this pickup stands on (index into the beat map); -1 when placed otherwise.
+    int beatIndex = -1;
     Engine::Transform* root = nullptr;
     AnimationPlayer* animation = nullptr;
     Engine::Transform* m_RhythmPoint1 = nullptr;

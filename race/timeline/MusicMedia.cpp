@@ -7,6 +7,8 @@
 #include "data/music/MusicManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "framework/audio/AudioSystem.h"
 #include "race/timeline/MusicMediaHost.h"
 
 namespace TempoDrive {
@@ -16,6 +18,8 @@ namespace {
 // Float speeds (1.05f is a hair under 1.05) must not push a beat one step late: a beat counts as passed
 // within this many microseconds of its moment.
 constexpr double kFireToleranceMicros = 10.0;
+// A pickup sound waits for its beat only when the beat is at most this far ahead (race seconds).
+constexpr double kBeatReachSeconds = 0.5;
 
 }  // namespace
 
@@ -28,11 +32,84 @@ MusicMedia::~MusicMedia() = default;
 void MusicMedia::Awake() {
     s_current = Engine::Ref<MusicMedia>(this);
     MusicView<Engine::MeshRenderer>::Awake();
+    Engine::Ref<MusicMedia> self(this);
+    m_syncHook = Engine::Runtime::Instance().AddHook(Engine::Phase::EventSystem, [self] {
+        if (MusicMedia* media = self.get())
+            media->SyncToAudio();
+    });
 }
 
 void MusicMedia::OnDestroy() {
     if (s_current.get() == this)
         s_current = nullptr;
+    if (m_syncHook)
+        Engine::Runtime::Instance().RemoveHook(m_syncHook);
+    m_syncHook = 0;
+}
+
+void MusicMedia::SyncToAudio() {
+    const int count = RhythmCount();
+    double heard = 0.0, latency = 0.0;
+    const bool running =
+        !isPause && count > 0 && _rhythmPointIndex < count && Engine::Time::timeScale() == 1.0f;
+    if (!running || !audioSource || !audioSource->GetHeardTime(&heard, &latency)) {
+        m_sync.Reset();
+        m_lastSyncWall = -1.0;
+        return;
+    }
+    Engine::Runtime& runtime = Engine::Runtime::Instance();
+    const double wall = runtime.clock().MonotonicSeconds();
+    const double pitch = m_PlaySpeed;
+    m_sync.AddReading(wall, heard, pitch);
+    MusicClockSync::Totals().outputLatencyMs = latency * 1000.0;
+    double song = 0.0;
+    m_sync.Estimate(wall, &song);
+    // Race seconds are clip seconds over the speed; the game's time now includes what is not stepped yet.
+    const double target = song / pitch - m_audioOffset;
+    const double game = static_cast<double>(m_playMicros) / 1e6 + runtime.pendingFixedTime();
+    const double frame = m_lastSyncWall < 0.0 ? 0.0 : wall - m_lastSyncWall;
+    m_lastSyncWall = wall;
+    const double correction = MusicClockSync::Correction(target - game, frame);
+    if (correction == 0.0)
+        return;
+    runtime.AdjustFixedTime(correction);
+    auto& totals = MusicClockSync::Totals();
+    if (std::fabs(correction) > std::fabs(totals.largestCorrectionMs) / 1000.0)
+        totals.largestCorrectionMs = correction * 1000.0;
+    if (std::fabs(target - game) > MusicClockSync::kHardResyncSeconds)
+        ++totals.hardResyncs;
+}
+
+void MusicMedia::PlayOnBeat(const std::string& path, int index) {
+    auto* audio = NimbusFramework::AudioSystem::Instance();
+    if (!audio)
+        return;
+    if (index < 0 || index >= RhythmCount() || !audioSource) {
+        audio->PlayAudio(path);
+        return;
+    }
+    const double beat = _rhythmPoints[static_cast<size_t>(index)].Time / 1000.0;
+    MusicClockSync::Totals().pickupBeatsMs.push_back(_rhythmPoints[static_cast<size_t>(index)].Time);
+    double heard = 0.0, latency = 0.0;
+    const bool knows = audioSource->GetHeardTime(&heard, &latency);
+    // Only a beat about to be heard is waited for: a pickup left from an earlier song (an infinite run's
+    // change of song) sounds at once rather than somewhere in the new song.
+    const bool near = knows && beat - heard < kBeatReachSeconds * static_cast<double>(m_PlaySpeed);
+    if (near && audio->PlayAudioAt(path, audioSource, beat)) {
+        MusicClockSync::Totals().pickupOffsetsMs.push_back(0.0f);
+        return;
+    }
+    if (!near)
+        audio->PlayAudio(path);
+    // Played now: heard after the output's latency, while the beat is heard when the song gets there.
+    if (knows) {
+        double song = heard;
+        m_sync.Estimate(Engine::Runtime::Instance().clock().MonotonicSeconds(), &song);
+        const double offset = latency - (beat - song) / static_cast<double>(m_PlaySpeed);
+        MusicClockSync::Totals().pickupOffsetsMs.push_back(static_cast<float>(offset * 1000.0));
+    } else {
+        MusicClockSync::Totals().pickupOffsetsMs.push_back(0.0f);
+    }
 }
 
 void MusicMedia::Init(const Music& music, std::function<void()> completed, float playSpeed) {

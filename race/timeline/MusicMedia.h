@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
+#include "race/timeline/MusicClockSync.h"
 #include "race/timeline/MusicView.h"
 #include "race/timeline/PassRhythmPointEvent.h"
 #include "race/timeline/RhythmPoint.h"
@@ -74,6 +75,14 @@ public:
     // Race manager link for isReady and its play speed; null leaves them alone (speed 1).
     void SetHost(MusicMediaHost* host) { m_host = host; }
 
+    // Plays `path` so that it is heard on beat `index` of the song (mixed into the music at the beat's
+    // sample where the output allows, else now) and records how far from the beat it is heard.
+    void PlayOnBeat(const std::string& path, int index);
+    // The player's audio offset in seconds (the output sounds this much later than it reports): the race
+    // time is kept that much behind the reported song position.
+    void SetAudioOffset(double seconds) { m_audioOffset = seconds; }
+    double audioOffset() const { return m_audioOffset; }
+
     // The live timeline of the race scene (the last one created), or null.
     static MusicMedia* Current() { return s_current.get(); }
 
@@ -83,6 +92,13 @@ public:
 
 private:
     void LoadAudio(int generation, std::function<void()> completed);
+    // After the frame's fixed steps: compares the race time with the song as heard and moves the
+    // fixed-step time toward it. Nothing on an output that cannot tell where it is (headless).
+    void SyncToAudio();
+    MusicClockSync m_sync;
+    double m_audioOffset = 0.0;
+    double m_lastSyncWall = -1.0;
+    int m_syncHook = 0;
     static Engine::Ref<MusicMedia> s_current;
 
     std::unique_ptr<PassRhythmPointEvent> m_OnPassRhythmPoint;

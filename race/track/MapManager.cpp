@@ -665,8 +665,10 @@ void MapManager::ShowNextRhythmPoint() {
     if (!go)
         return;
     Place(go->transform(), data.positionAndRotation.position, data.positionAndRotation.rotation);
-    if (auto* rhythm = go->GetComponent<Rhythm>())
+    if (auto* rhythm = go->GetComponent<Rhythm>()) {
         rhythm->Show(data.rhythmType, rhythmColorConfig().id);
+        rhythm->beatIndex = index;
+    }
     m_liveRhythms.push_back(LiveItem{go, Engine::Time::frameCount()});
 }
 

@@ -175,8 +175,12 @@ void BaseVehicleController::HandleCompetitor(Engine::Component* other, const std
 
 void BaseVehicleController::PickUp(Engine::Component* other) {
     GameManager* gm = GameManager::Instance;
-    PlaySfx(AssetName::sfx_rhythm);
     auto* volume = other->GetComponent<RhythmCollider>();
+    // The trigger touches the pickup a little before its beat: the sound is heard on the beat itself.
+    if (gm->musicMedia && volume && volume->rhythm)
+        gm->musicMedia->PlayOnBeat(AssetName::sfx_rhythm, volume->rhythm->beatIndex);
+    else
+        PlaySfx(AssetName::sfx_rhythm);
     Engine::Transform* rhythm = volume && volume->rhythm ? volume->rhythm->transform() : other->transform();
     const glm::vec3 local = rhythm->InverseTransformPoint(transform()->position());
     const int type = std::fabs(local.x) < kPerfectHalfWidth ? 1 : 0;

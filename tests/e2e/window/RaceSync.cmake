@@ -1,0 +1,54 @@
+# Plays one autoplayed race of the real game in a window under a virtual X display with OpenAL writing
+# what it plays to a WAV file, then measures with syncmeter where the pickup sounds are heard against
+# their beats. Only what machine noise cannot move is asserted: the median within +-15 ms.
+#
+#   cmake -DEXE=<tempodrive> -DMETER=<syncmeter> -DASSETS=<generated-assets> -DOUT_DIR=<dir>
+#         [-DSONG=ID_Guide] [-DEXTRA=--stall-at;20] -P RaceSync.cmake
+foreach(var EXE METER ASSETS OUT_DIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "RaceSync.cmake needs -D${var}=...")
+  endif()
+endforeach()
+if(NOT DEFINED SONG)
+  set(SONG ID_Guide)
+endif()
+string(REGEX MATCH "^[A-Z]+" region "${SONG}")
+if(SONG STREQUAL "Guide" OR SONG MATCHES "^HOT")
+  set(region GLOBAL)
+endif()
+
+find_program(XVFB_RUN xvfb-run)
+if(NOT XVFB_RUN)
+  message("SKIPPED: xvfb-run not found (packages xvfb and xauth, see scripts/install-deps.sh)")
+  return()
+endif()
+
+file(REMOVE_RECURSE "${OUT_DIR}")
+file(MAKE_DIRECTORY "${OUT_DIR}")
+file(WRITE "${OUT_DIR}/alsoft.conf" "[general]\ndrivers=wave\n[wave]\nfile=${OUT_DIR}/capture.wav\n")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=wave ALSOFT_CONF=${OUT_DIR}/alsoft.conf
+          --unset=SDL_VIDEODRIVER
+          ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+          ${EXE} --autoplay --races 1 --seed 7 --song ${SONG} --data-dir ${OUT_DIR}/data
+                 --report ${OUT_DIR}/report.json ${EXTRA}
+  RESULT_VARIABLE run_status
+  OUTPUT_VARIABLE run_out
+  ERROR_VARIABLE run_err
+  TIMEOUT 400)
+if(NOT run_status EQUAL 0)
+  message("${run_out}${run_err}")
+  message(FATAL_ERROR "the game failed under xvfb-run (status ${run_status})")
+endif()
+
+execute_process(
+  COMMAND ${METER} --capture ${OUT_DIR}/capture.wav --song ${ASSETS}/${region}/${SONG}.mp3
+          --sound ${ASSETS}/sfx/sfx_rhythm.wav --report ${OUT_DIR}/report.json --out ${OUT_DIR}/sync.json
+          --max-median-ms 15
+  RESULT_VARIABLE meter_status
+  OUTPUT_VARIABLE meter_out
+  ERROR_VARIABLE meter_err)
+message("${meter_out}${meter_err}")
+if(NOT meter_status EQUAL 0)
+  message(FATAL_ERROR "syncmeter failed (status ${meter_status})")
+endif()
