@@ -40,7 +40,7 @@ void DBManager::ConnectSdkHooks() {
     SdkGameHooks::addInterstitialRequest = [] {
         // Through the store, so its value in memory stays the stored one.
         UserInfoDB* user = DBManager::userInfo();
-        user->callInterTimes.setValue(user->callInterTimes.value() + 1);
+        user->callInterTimes.Add(1);
         return user->callInterTimes.value();
     };
     SdkGameHooks::newUserIntersShow = [] { return OperationManager::rc_ad_newuser_intershow(); };

@@ -1,6 +1,8 @@
 #include "data/store/MusicDB.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "data/music/Music.h"
 #include "data/music/MusicManager.h"
@@ -91,7 +93,9 @@ int MusicDB::GetMusicPlayCount(const std::string& musicID) {
 }
 
 void MusicDB::AddMusicPlayCount(const std::string& musicID) {
-    GetMusicPlayInfo(musicID).playCount++;
+    int& count = GetMusicPlayInfo(musicID).playCount;
+    if (count < INT_MAX)  // a counter stops at the top instead of wrapping to negative
+        ++count;
     allMusicPlayInfo.Save();
 }
 
@@ -112,10 +116,10 @@ bool MusicDB::IsNewMusic(const std::string& musicID) {
 }
 
 int MusicDB::CumulativePlayTimes() const {
-    int total = 0;
+    int64_t total = 0;
     for (const MusicPlayInfo& record : allMusicPlayInfo.value())
         total += record.playCount;
-    return total;
+    return static_cast<int>(std::min<int64_t>(total, INT_MAX));
 }
 
 int MusicDB::PlayNewTimes() const {

@@ -14,17 +14,17 @@ UserInfoDB::UserInfoDB() {
         firstLoginOfTheDay = false;
     } else {
         lastLoginDay.setValue(today);
-        loginTimes.setValue(loginTimes.value() + 1);
+        loginTimes.Add(1);
         firstLoginOfTheDay = true;
     }
 }
 
 void UserInfoDB::GetCoin(int count, E_GetMethod method) {
-    coin.setValue(coin.value() + count);
+    coin.Add(count);
     if (method == E_GetMethod::Game)
-        getCoinFromGame.setValue(getCoinFromGame.value() + count);
+        getCoinFromGame.Add(count);
     else if (method == E_GetMethod::AD)
-        getCoinFromAd.setValue(getCoinFromAd.value() + count);
+        getCoinFromAd.Add(count);
 }
 
 int UserInfoDB::DayOfYear(int64_t unixMillis) {

@@ -65,6 +65,14 @@ VehicleDB::VehicleDB() {
     _vehicleTableDic = IndexById(_vehicleTables);
     _vehicleSkinTableDic = IndexById(_vehicleSkinTables);
     _tyreSkinTableDic = IndexById(_tyreSkinTables);
+    // An equipped id the catalogue does not know (a removed vehicle, a damaged save) would fail every
+    // lookup of every race and pay no coins; the starter vehicle, always owned, takes its place once.
+    const int equipped = equipedVehicleID.value();
+    if (!_vehicleTableDic.count(equipped) && _vehicleTableDic.count(kStarterVehicleId)) {
+        Engine::Log::Error("装备的载具不存在，已改为载具 " + std::to_string(kStarterVehicleId) + "：" +
+                           std::to_string(equipped));
+        equipedVehicleID.setValue(kStarterVehicleId);
+    }
 }
 
 const VehicleTable& VehicleDB::GetVehicleTable(int vehicleID) const {

@@ -21,12 +21,15 @@ namespace TempoDrive {
 class VehicleDB {
 public:
     // Reads the tables; throws DataLoadError (file and row named) for a malformed table or a repeated id.
+    // An equipped id missing from the catalogue is repaired to kStarterVehicleId (logged).
     VehicleDB();
     VehicleDB(const VehicleDB&) = delete;
     VehicleDB& operator=(const VehicleDB&) = delete;
 
     // --- persisted, in load order ---
-    NimbusFramework::BindValue<int> equipedVehicleID{"equipedVehicleID", 1};
+    // The vehicle every player owns from the start.
+    static constexpr int kStarterVehicleId = 1;
+    NimbusFramework::BindValue<int> equipedVehicleID{"equipedVehicleID", kStarterVehicleId};
     // Owned vehicles in unlock order, each with its worn paint and tyre.
     NimbusFramework::BindClass<std::vector<SaveVehicleTable>> allHasVehicle{
         "allHasVehicle", std::vector<SaveVehicleTable>{SaveVehicleTable(1, 0, 0)}};

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,11 +20,11 @@ namespace Engine {
 namespace {
 
 // Stored in the kind column; never renumber (existing files depend on it).
-enum class Kind : int { Int = 1, Float = 2, String = 3 };
+using Kind = PreferenceStore::Kind;
 
 struct Value {
     Kind kind = Kind::Int;
-    int i = 0;
+    int64_t i = 0;
     float f = 0.0f;
     std::string s;
 };
@@ -157,7 +159,7 @@ struct PreferenceStore::Impl {
                 switch (static_cast<Kind>(sqlite3_column_int(st, 1))) {
                     case Kind::Int:
                         v.kind = Kind::Int;
-                        v.i = sqlite3_column_int(st, 2);
+                        v.i = sqlite3_column_int64(st, 2);
                         break;
                     case Kind::Float:
                         v.kind = Kind::Float;
@@ -284,7 +286,9 @@ struct PreferenceStore::Impl {
         sqlite3_bind_int(st, 2, static_cast<int>(v.kind));
         switch (v.kind) {
             case Kind::Int:
-                sqlite3_bind_int(st, 3, v.i);
+                sqlite3_bind_int64(st, 3, v.i);
+                break;
+            case Kind::None:
                 break;
             case Kind::Float:
                 sqlite3_bind_double(st, 3, v.f);
@@ -367,7 +371,40 @@ bool PreferenceStore::HasKey(const std::string& key) const {
     return m_impl->values.count(key) != 0;
 }
 
+PreferenceStore::Kind PreferenceStore::KindOf(const std::string& key) const {
+    auto it = m_impl->values.find(key);
+    return it == m_impl->values.end() ? Kind::None : it->second.kind;
+}
+
+std::string PreferenceStore::GetText(const std::string& key) const {
+    auto it = m_impl->values.find(key);
+    if (it == m_impl->values.end())
+        return {};
+    const Value& v = it->second;
+    switch (v.kind) {
+        case Kind::Int:
+            return std::to_string(v.i);
+        case Kind::Float: {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v.f));
+            return text;
+        }
+        case Kind::String:
+            return v.s;
+        case Kind::None:
+            break;
+    }
+    return {};
+}
+
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+    const Value* v = m_impl->Find(key, Kind::Int);
+    if (!v)
+        return defaultValue;
+    return static_cast<int>(std::clamp<int64_t>(v->i, INT_MIN, INT_MAX));
+}
+
+int64_t PreferenceStore::GetInt64(const std::string& key, int64_t defaultValue) const {
     const Value* v = m_impl->Find(key, Kind::Int);
     return v ? v->i : defaultValue;
 }
@@ -383,6 +420,13 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
+    Value v;
+    v.kind = Kind::Int;
+    v.i = value;
+    m_impl->Set(key, std::move(v));
+}
+
+void PreferenceStore::SetInt64(const std::string& key, int64_t value) {
     Value v;
     v.kind = Kind::Int;
     v.i = value;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace NimbusFramework {
+
+// What a save entry holds; None when it is absent.
+enum class SaveKind { None, Int, Float, String };
 
 // A storage back end of the save kit: a per-application key-value store with integer, float and string
 // entries and an explicit flush. Keys arrive complete (prefix already applied). Stored forms, which saved
@@ -13,6 +17,12 @@ public:
     virtual ~ISaveKit() = default;
 
     virtual bool HasKey(const std::string& key) = 0;
+    virtual SaveKind KindOf(const std::string& key) = 0;
+    // The entry as text whatever its kind ("" when absent): what a backup of an unreadable entry keeps.
+    virtual std::string GetText(const std::string& key) = 0;
+    // Integers are 64-bit in the store; GetInt saturates a value outside the 32-bit range.
+    virtual int64_t GetInt64(const std::string& key, int64_t defaultValue) = 0;
+    virtual void SetInt64(const std::string& key, int64_t value) = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual int GetInt(const std::string& key, int defaultValue) = 0;

@@ -13,6 +13,28 @@ Engine::PreferenceStore& Store() {
 bool PreferenceSaveKit::HasKey(const std::string& key) {
     return Store().HasKey(key);
 }
+SaveKind PreferenceSaveKit::KindOf(const std::string& key) {
+    switch (Store().KindOf(key)) {
+        case Engine::PreferenceStore::Kind::Int:
+            return SaveKind::Int;
+        case Engine::PreferenceStore::Kind::Float:
+            return SaveKind::Float;
+        case Engine::PreferenceStore::Kind::String:
+            return SaveKind::String;
+        case Engine::PreferenceStore::Kind::None:
+            break;
+    }
+    return SaveKind::None;
+}
+std::string PreferenceSaveKit::GetText(const std::string& key) {
+    return Store().GetText(key);
+}
+int64_t PreferenceSaveKit::GetInt64(const std::string& key, int64_t defaultValue) {
+    return Store().GetInt64(key, defaultValue);
+}
+void PreferenceSaveKit::SetInt64(const std::string& key, int64_t value) {
+    Store().SetInt64(key, value);
+}
 std::string PreferenceSaveKit::GetString(const std::string& key, const std::string& defaultValue) {
     return Store().GetString(key, defaultValue);
 }

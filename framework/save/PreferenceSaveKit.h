@@ -9,6 +9,10 @@ namespace NimbusFramework {
 class PreferenceSaveKit : public ISaveKit {
 public:
     bool HasKey(const std::string& key) override;
+    SaveKind KindOf(const std::string& key) override;
+    std::string GetText(const std::string& key) override;
+    int64_t GetInt64(const std::string& key, int64_t defaultValue) override;
+    void SetInt64(const std::string& key, int64_t value) override;
     std::string GetString(const std::string& key, const std::string& defaultValue) override;
     void SetString(const std::string& key, const std::string& value) override;
     int GetInt(const std::string& key, int defaultValue) override;

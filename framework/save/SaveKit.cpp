@@ -14,6 +14,18 @@ ISaveKit& SaveKit::m_SaveKit() {
 bool SaveKit::HasKey(const std::string& key) {
     return m_SaveKit().HasKey(key);
 }
+SaveKind SaveKit::KindOf(const std::string& key) {
+    return m_SaveKit().KindOf(key);
+}
+std::string SaveKit::GetText(const std::string& key) {
+    return m_SaveKit().GetText(key);
+}
+int64_t SaveKit::GetInt64(const std::string& key, int64_t defaultValue) {
+    return m_SaveKit().GetInt64(key, defaultValue);
+}
+void SaveKit::SetInt64(const std::string& key, int64_t value) {
+    m_SaveKit().SetInt64(key, value);
+}
 std::string SaveKit::GetString(const std::string& key, const std::string& defaultValue) {
     return m_SaveKit().GetString(key, defaultValue);
 }
@@ -45,11 +57,28 @@ void SaveKit::DeleteAll() {
     m_SaveKit().DeleteAll();
 }
 bool SaveKit::Save() {
+    if (s_batchDepth > 0) {
+        s_batchPending = true;
+        return true;
+    }
+    return m_SaveKit().Save();
+}
+
+void SaveKit::BeginBatch() {
+    ++s_batchDepth;
+}
+
+bool SaveKit::EndBatch() {
+    if (s_batchDepth == 0 || --s_batchDepth > 0)
+        return true;
+    if (!s_batchPending)
+        return true;
+    s_batchPending = false;
     return m_SaveKit().Save();
 }
 
 std::string SaveKit::BackUpEntry(const std::string& key) {
-    const std::string text = GetString(key, "");
+    const std::string text = GetText(key);
     std::string backupKey = key + ".unreadable";
     for (int n = 2; HasKey(backupKey) && GetString(backupKey, "") != text; ++n)
         backupKey = key + ".unreadable." + std::to_string(n);
@@ -60,6 +89,8 @@ std::string SaveKit::BackUpEntry(const std::string& key) {
 
 void SaveKit::ResetForTests() {
     prefix.clear();
+    s_batchDepth = 0;
+    s_batchPending = false;
 }
 
 }  // namespace NimbusFramework

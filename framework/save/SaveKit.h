@@ -14,6 +14,12 @@ public:
     static inline std::string prefix;
 
     static bool HasKey(const std::string& key);
+    static SaveKind KindOf(const std::string& key);
+    // The entry as text whatever its kind; "" when absent.
+    static std::string GetText(const std::string& key);
+    // Integers are 64-bit in the store; GetInt saturates one outside the 32-bit range.
+    static int64_t GetInt64(const std::string& key, int64_t defaultValue = 0);
+    static void SetInt64(const std::string& key, int64_t value);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetString(const std::string& key, const std::string& value);
     static int GetInt(const std::string& key, int defaultValue = 0);
@@ -31,18 +37,30 @@ public:
     static void SetObj(const std::string& key, const T& value);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // Writes every pending change in one transaction; inside a SaveBatch it only marks the batch as
+    // having something to write and returns true.
     static bool Save();
 
-    // Copies the string entry under key to a backup key that is free (or already holds the same text),
-    // flushes, and returns the backup key: key + ".unreadable", then key + ".unreadable.2", ...
-    // Used when a stored text cannot be read, so it is kept for inspection instead of being overwritten.
+    // Copies the entry under key (as text, whatever its kind) to a backup key that is free (or already
+    // holds the same text), flushes, and returns the backup key: key + ".unreadable", then
+    // key + ".unreadable.2", ... Used when a stored entry cannot be read as what it should be, so it is
+    // kept for inspection instead of being overwritten.
     static std::string BackUpEntry(const std::string& key);
 
-    // Test-only: prefix back to "".
+    // Test-only: prefix back to "" and no batch open.
     static void ResetForTests();
 
 private:
+    friend class SaveBatch;
+    static void BeginBatch();
+    // Closes one level; the outermost writes what the batch deferred.
+    static bool EndBatch();
+    static int batchDepth() { return s_batchDepth; }
+
     static ISaveKit& m_SaveKit();
+
+    static inline int s_batchDepth = 0;
+    static inline bool s_batchPending = false;
 };
 
 }  // namespace NimbusFramework

@@ -1,5 +1,7 @@
 #include "race/state/GameSettlementState.h"
 
+#include <climits>
+
 #include "data/music/Music.h"
 #include "data/music/MusicManager.h"
 #include "data/store/DBManager.h"
@@ -9,6 +11,7 @@
 #include "data/vehicle/VehicleDB.h"
 #include "data/vehicle/VehicleTable.h"
 #include "engine/core/Time.h"
+#include "framework/save/SaveBatch.h"
 #include "race/bootstrap/GameApp.h"
 #include "race/bootstrap/GameData.h"
 #include "race/bootstrap/RaceViews.h"
@@ -28,7 +31,9 @@ void GameSettlementState::OnEnter() {
     MusicDB* musicDb = DBManager::music();
     if (!user || !musicDb)
         return;
-    user->mapSkinSwitchCounter.setValue(user->mapSkinSwitchCounter.value() + 1);
+    // Every figure of the race (coins, counters, the song's record) is written in one transaction.
+    NimbusFramework::SaveBatch batch;
+    user->mapSkinSwitchCounter.Add(1);
     SDKExtension::SetUserProperty(KVItems()
                                       .Set("usercoin_num_level", user->getCoinFromGame.value())
                                       .Set("single_song_num", musicDb->PlayNewTimes())
@@ -52,11 +57,12 @@ void GameSettlementState::OnEnter() {
                 MusicPlayInfo& info = musicDb->GetMusicPlayInfo(song->id);
                 info.FirstPlay = false;
                 if (GameData::isWin) {
-                    musicDb->succTimes.setValue(musicDb->succTimes.value() + 1);
+                    musicDb->succTimes.Add(1);
                     info.continueFailCount = 0;
                 } else {
-                    musicDb->failTimes.setValue(musicDb->failTimes.value() + 1);
-                    info.continueFailCount += 1;
+                    musicDb->failTimes.Add(1);
+                    if (info.continueFailCount < INT_MAX)
+                        info.continueFailCount += 1;
                 }
             }
             Tally_Level::Report(GameData::isWin ? Tally_Level::Level_status::win

@@ -55,6 +55,18 @@ TEST_F(VehicleDBTest, LookUpsOfRowsOutsideTheCatalogueFailWithThePlayerLogTexts)
     EXPECT_EQ(std::count(all.begin(), all.end(), 20), 0);
 }
 
+TEST_F(VehicleDBTest, AnEquippedVehicleTheCatalogueDoesNotKnowIsRepairedOnceToTheStarter) {
+    garage().equipedVehicleID.setValue(999);
+    TestSupport::LogCapture log;
+    Restart();
+    EXPECT_EQ(garage().equipedVehicleID.value(), VehicleDB::kStarterVehicleId);
+    EXPECT_EQ(garage().GetCurrentVehicleTable().id, 1);
+    EXPECT_EQ(log.Count("装备的载具不存在，已改为载具 1：999"), 1);
+
+    Restart();
+    EXPECT_EQ(log.Count("装备的载具不存在"), 1) << "repaired for good";
+}
+
 TEST_F(VehicleDBTest, UnlockingStoresEachVehicleOnceAndEquipsOnRequest) {
     TestSupport::LogCapture log;
     garage().UnlockVehicle(7, false);

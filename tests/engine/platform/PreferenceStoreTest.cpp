@@ -112,6 +112,7 @@ TEST_F(PreferenceStoreTest, SavedValuesSurviveReopen) {
         store.SetString("awkward", awkward);
         store.SetString("", "empty key");
         store.SetString("gone", "x");
+        store.SetInt64("wide", 99999999999);
         ASSERT_TRUE(store.Save());
         store.DeleteKey("gone");
         store.SetInt("max", 5);
@@ -127,6 +128,13 @@ TEST_F(PreferenceStoreTest, SavedValuesSurviveReopen) {
         EXPECT_EQ(store.GetString(""), "empty key");
         EXPECT_FALSE(store.HasKey("gone"));
         EXPECT_EQ(store.GetInt("unsaved"), 1);
+        // 64-bit on disk; the 32-bit reader saturates instead of truncating.
+        EXPECT_EQ(store.GetInt64("wide"), 99999999999);
+        EXPECT_EQ(store.GetInt("wide"), INT_MAX);
+        EXPECT_EQ(store.GetText("wide"), "99999999999");
+        EXPECT_EQ(store.KindOf("wide"), PreferenceStore::Kind::Int);
+        EXPECT_EQ(store.KindOf("awkward"), PreferenceStore::Kind::String);
+        EXPECT_EQ(store.KindOf("gone"), PreferenceStore::Kind::None);
 
         store.DeleteAll();
         store.SetInt("after", 3);

@@ -10,6 +10,7 @@
 #include "framework/events/CallBack.h"
 #include "framework/save/SaveKit.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/LogCapture.h"
 
 using NimbusFramework::BindValue;
 using NimbusFramework::CallBack;
@@ -88,6 +89,60 @@ TEST_F(BindValueTest, AnEmptyKeyIsRefused) {
         FAIL() << "no error";
     } catch (const NimbusFramework::FrameworkException& e) {
         EXPECT_STREQ(e.what(), "BindKey未赋值");
+    }
+}
+
+// An entry that cannot be read as the value's kind is kept under the backup key before the default
+// takes its place, so the next write does not destroy the only copy.
+TEST_F(BindValueTest, AnEntryOfAnotherKindOrBeyondThirtyTwoBitsIsBackedUpAndLogged) {
+    auto& store = Engine::PreferenceStore::Instance();
+    store.SetString("TempoDrive_coin", "5000");
+    store.SetInt64("TempoDrive_big", 99999999999);
+    store.SetInt("TempoDrive_name", 7);
+    store.SetInt("TempoDrive_fine", 12);
+    store.Save();
+
+    TestSupport::LogCapture log;
+    BindValue<int> coin("coin", 0);
+    BindValue<int> big("big", 0);
+    BindValue<std::string> name("name", "d");
+    BindValue<int> fine("fine", 0);
+    EXPECT_EQ(coin.value(), 0);
+    EXPECT_EQ(big.value(), 2147483647) << "read saturated, not wrapped";
+    EXPECT_EQ(name.value(), "d");
+    EXPECT_EQ(fine.value(), 12);
+    EXPECT_TRUE(log.Contains("TempoDrive_coin = 5000"));
+    EXPECT_TRUE(log.Contains("TempoDrive_big = 99999999999"));
+    EXPECT_FALSE(log.Contains("TempoDrive_fine"));
+
+    coin.Add(22);
+    ReopenPreferences();
+    auto& reopened = Engine::PreferenceStore::Instance();
+    EXPECT_EQ(reopened.GetString("TempoDrive_coin.unreadable", ""), "5000");
+    EXPECT_EQ(reopened.GetString("TempoDrive_big.unreadable", ""), "99999999999");
+    EXPECT_EQ(reopened.GetString("TempoDrive_name.unreadable", ""), "7");
+    EXPECT_EQ(reopened.GetInt("TempoDrive_coin", -1), 22);
+    EXPECT_FALSE(reopened.HasKey("TempoDrive_fine.unreadable"));
+}
+
+TEST_F(BindValueTest, AddSaturatesInsteadOfWrappingRound) {
+    struct Case {
+        int start, delta, expected;
+    };
+    const Case cases[] = {
+        {2147483647, 22, 2147483647},
+        {2147483640, 22, 2147483647},
+        {-2147483647 - 1, -1, -2147483647 - 1},
+        {5, -7, -2},
+        {0, 22, 22},
+    };
+    for (const Case& c : cases) {
+        BindValue<int> coin("coin", 0);
+        coin.setValue(c.start);
+        coin.Add(c.delta);
+        EXPECT_EQ(coin.value(), c.expected) << c.start << " + " << c.delta;
+        ReopenPreferences();
+        EXPECT_EQ(Engine::PreferenceStore::Instance().GetInt("TempoDrive_coin", 0), c.expected);
     }
 }
 
