@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "app/RunReport.h"
 #include "app/ScriptPlayer.h"
 #include "app/window/WindowedRun.h"
+#include "data/music/Music.h"
 #include "data/music/MusicManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioDevice.h"
@@ -23,6 +25,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SimulatedClock.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
@@ -76,7 +79,7 @@ std::string Application::Prepare() {
     return {};
 }
 
-void Application::SetUpEngine() {
+bool Application::SetUpEngine() {
     std::unique_ptr<Engine::Clock> clock;
     if (m_options.headless) {
         auto sim = std::make_unique<Engine::SimulatedClock>(m_options.frameSeconds);
@@ -94,6 +97,12 @@ void Application::SetUpEngine() {
     if (!m_options.dataDir.empty())
         Engine::Paths::SetPersistentDataPath(m_options.dataDir);
     Engine::Paths::EnsureDirectory(Engine::Paths::persistentDataPath());
+    // One game process per save: a second one would pay its races over the first one's figures.
+    std::string why;
+    if (!m_dataLock.Acquire(Engine::Paths::persistentDataPath(), why)) {
+        std::fprintf(stderr, "tempodrive: %s; close it or use another --data-dir\n", why.c_str());
+        return false;
+    }
     Engine::PreferenceStore::OpenInstance(Engine::Paths::persistentDataPath() + "/prefs.sqlite");
 
     // Asset roots, searched first to last: --asset-root folders, then the defaults.
@@ -112,6 +121,7 @@ void Application::SetUpEngine() {
     ScreenRegistry::RegisterAll();
     SceneBuilders::RegisterAll();
     SimulatedNativeHost::Instance().SetSettings(m_sdkSettings);
+    return true;
 }
 
 void Application::ApplyFirstRace() {
@@ -123,8 +133,21 @@ void Application::ApplyFirstRace() {
         if (*once)
             return;
         *once = true;
-        if (m_options.song)
-            MusicManager::Instance()->setCurrentSelectMusicId(*m_options.song);
+        if (m_options.song) {
+            MusicManager* catalogue = MusicManager::Instance();
+            const auto& songs = catalogue->GetAllMusic();
+            const bool known = std::any_of(songs.begin(), songs.end(),
+                                           [this](const Music* m) { return m && m->id == *m_options.song; });
+            if (!known) {
+                // A wrong value of an option: exit 2 before any race, instead of playing another song.
+                std::fprintf(stderr, "tempodrive: --song '%s' is not a song of the catalogue\n",
+                             m_options.song->c_str());
+                m_unknownSong = true;
+                Engine::Runtime::Instance().Quit();
+                return;
+            }
+            catalogue->setCurrentSelectMusicId(*m_options.song);
+        }
         if (m_options.mode)
             GameApp::Instance()->gameMode =
                 GameModeFromName(*m_options.mode).value_or(GameMode::default_song);
@@ -134,7 +157,8 @@ void Application::ApplyFirstRace() {
 }
 
 void Application::InstallPlayers() {
-    m_report = std::make_unique<RunReport>();
+    if (!m_report)
+        m_report = std::make_unique<RunReport>();
     m_report->Begin();
     if (!m_options.scriptPath.empty())
         m_scriptPlayer = std::make_unique<ScriptPlayer>(m_script, *m_report);
@@ -223,7 +247,11 @@ bool Application::Start() {
             return false;
         }
     }
-    SetUpEngine();
+    // Every error line from here on is in the report, the start-up's too.
+    m_report = std::make_unique<RunReport>();
+    m_report->CollectErrors();
+    if (!SetUpEngine())
+        return false;
     InstallPlayers();
     ApplyFirstRace();
 
@@ -271,7 +299,9 @@ int Application::Finish(const std::string& reason) {
     Engine::PreferenceStore::Instance().Save();
 
     int status = 0;
-    if (m_scriptPlayer && m_scriptPlayer->failed()) {
+    if (m_unknownSong) {
+        status = 2;
+    } else if (m_scriptPlayer && m_scriptPlayer->failed()) {
         for (const std::string& failure : m_report->failures())
             std::fprintf(stderr, "tempodrive: %s\n", failure.c_str());
         status = 3;
@@ -283,7 +313,8 @@ int Application::Finish(const std::string& reason) {
         status = 1;
     }
 
-    if (!m_options.reportPath.empty()) {
+    // A wrong option value is refused like the others: no run, no report.
+    if (!m_options.reportPath.empty() && !m_unknownSong) {
         std::ofstream out(m_options.reportPath);
         if (out)
             out << m_report->ToJson(m_frames, seconds, m_options.seed, m_options.headless, reason,

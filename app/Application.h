@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "engine/platform/FolderLock.h"
 #include "framework/events/CallBack.h"
 #include "sdk/host/SimulatedHostSettings.h"
 
@@ -52,7 +53,8 @@ public:
     static constexpr double kSettleGraceSeconds = 3.0;
 
 private:
-    void SetUpEngine();
+    // False (with the reason on stderr) when the data folder is in use by another game process.
+    bool SetUpEngine();
     void InstallPlayers();
     void ApplyFirstRace();
 
@@ -67,6 +69,8 @@ private:
     std::unique_ptr<WindowedRun> m_window;
     NimbusFramework::CallBack<> m_firstRace;
     bool m_firstRaceListening = false;
+    Engine::FolderLock m_dataLock;  // held for the whole run
+    bool m_unknownSong = false;     // --song named no song of the catalogue: exit 2
     int m_inputHook = 0;
     int64_t m_frames = 0;
     double m_wallStart = 0.0;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/platform/Screenshot.h"
@@ -17,15 +18,25 @@ bool ParseNumber(const std::string& s, T& out) {
     return r.ec == std::errc() && r.ptr == e;
 }
 
+// A finite number written in full: "nan", "inf" and out-of-range texts are refused, so no range check
+// below can be passed by a value that compares false with everything.
 bool ParseDouble(const std::string& s, double& out) {
     try {
         size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size();
+        const double value = std::stod(s, &used);
+        if (used != s.size() || !std::isfinite(value))
+            return false;
+        out = value;
+        return true;
     } catch (...) {
         return false;
     }
 }
+
+// Longest run a limit may ask for, in seconds (a year): larger values are typing mistakes.
+constexpr double kMaxRunSeconds = 365.0 * 24 * 3600;
+// Shortest simulated frame: below a tenth of a millisecond a run of any length never finishes.
+constexpr double kMinFrameSeconds = 1e-4;
 
 int64_t DaysFromCivil(int y, unsigned m, unsigned d) {
     y -= m <= 2;
@@ -107,8 +118,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             out.frames = n;
         } else if (a == "--max-seconds") {
             double s = 0;
-            if (!value(v) || !ParseDouble(v, s) || s < 0)
-                return "--max-seconds needs a number of seconds >= 0";
+            if (!value(v) || !ParseDouble(v, s) || s < 0 || s > kMaxRunSeconds)
+                return "--max-seconds needs a number of seconds from 0 to 31536000";
             out.maxSeconds = s;
         } else if (a == "--seed") {
             uint64_t s = 0;
@@ -132,8 +143,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             out.clockUnixMillis = *t;
         } else if (a == "--frame-time") {
             double s = 0;
-            if (!value(v) || !ParseDouble(v, s) || s <= 0 || s > 0.5)
-                return "--frame-time needs a number of seconds in (0, 0.5]";
+            if (!value(v) || !ParseDouble(v, s) || s < kMinFrameSeconds || s > 0.5)
+                return "--frame-time needs a number of seconds from 0.0001 to 0.5";
             out.frameSeconds = s;
         } else if (a == "--report") {
             if (!value(v) || v.empty())
@@ -159,8 +170,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             }
         } else if (a == "--crash-from") {
             double t = 0;
-            if (!value(v) || !ParseDouble(v, t) || t < 0)
-                return "--crash-from needs a number of seconds >= 0";
+            if (!value(v) || !ParseDouble(v, t) || t < 0 || t > kMaxRunSeconds)
+                return "--crash-from needs a number of seconds from 0 to 31536000";
             out.crashFrom = t;
         } else if (a == "--revive") {
             if (!value(v) || (v != "accept" && v != "decline"))

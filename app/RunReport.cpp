@@ -156,12 +156,18 @@ RunReport::~RunReport() {
     End();
 }
 
-void RunReport::Begin() {
-    m_wallStart = WallNow();
+void RunReport::CollectErrors() {
+    if (m_logSink)
+        return;
     m_logSink = Engine::Log::AddSink([this](Engine::LogLevel level, const std::string& line) {
         if (level == Engine::LogLevel::Error)
             m_errors.push_back(line);
     });
+}
+
+void RunReport::Begin() {
+    m_wallStart = WallNow();
+    CollectErrors();
     auto& runtime = Engine::Runtime::Instance();
     m_frameStartHook = runtime.AddHook(
         Engine::Phase::Input, [this] { m_frameCpuStart = CpuMsNow(); }, -100000);

@@ -78,6 +78,9 @@ public:
     // Hooks into the log and the frame. The owner forwards the state machine's changes to OnStateChange.
     void Begin();
     void OnStateChange(std::optional<GameState> from, GameState to);
+    // Starts collecting error lines (Begin does too); called at process start, before the engine and the
+    // save are set up, so errors of the start-up (a save moved aside) are counted.
+    void CollectErrors();
     // Unhooks; the records stay.
     void End();
 

@@ -145,6 +145,20 @@ void MusicMedia::LoadAudio(int generation, std::function<void()> completed) {
             MusicMedia* media = self.get();
             if (!media || generation != media->m_initGeneration)
                 return;
+            // A truncated file decodes to a short clip: a race over it would end after a fraction of the
+            // beat map and count as a win. It is a failed load, like a missing file.
+            int lastBeatMs = 0;
+            for (const RhythmPoint& point : media->_rhythmPoints)
+                lastBeatMs = std::max(lastBeatMs, point.Time);
+            const double clipMs = clip ? static_cast<double>(clip->length()) * 1000.0 : 0.0;
+            if (!clip || clipMs < lastBeatMs) {
+                Engine::Log::Error("MusicMedia: 歌曲音频短于节奏谱 " + media->_music->id + "（音频 " +
+                                   std::to_string(static_cast<long long>(clipMs)) + " ms，最后节拍 " +
+                                   std::to_string(lastBeatMs) + " ms）");
+                if (media->m_host)
+                    media->m_host->OpenNetworkErrorView(1);
+                return;
+            }
             if (media->m_host)
                 media->m_host->SetReady(true);
             media->SetClip(clip);

@@ -46,14 +46,32 @@ TEST(CommandLineTest, AWrongOptionOrValueIsNamedInTheMessage) {
         const char* named;
     };
     const Case cases[] = {
-        {{"--mode", "arcade"}, "--mode"},     {{"--mode"}, "--mode"},
-        {{"--races", "0"}, "--races"},        {{"--races", "two"}, "--races"},
-        {{"--miss", "1.5"}, "--miss"},        {{"--crash", "-2"}, "--crash"},
-        {{"--revive", "maybe"}, "--revive"},  {{"--max-revives", "x"}, "--max-revives"},
-        {{"--script"}, "--script"},           {{"--song", ""}, "--song"},
-        {{"--sdk", "videoWatched"}, "--sdk"}, {{"--sdk", "=1"}, "--sdk"},
-        {{"--frames", "-1"}, "--frames"},     {{"--clock", "tomorrow"}, "--clock"},
+        {{"--mode", "arcade"}, "--mode"},
+        {{"--mode"}, "--mode"},
+        {{"--races", "0"}, "--races"},
+        {{"--races", "two"}, "--races"},
+        {{"--miss", "1.5"}, "--miss"},
+        {{"--crash", "-2"}, "--crash"},
+        {{"--revive", "maybe"}, "--revive"},
+        {{"--max-revives", "x"}, "--max-revives"},
+        {{"--script"}, "--script"},
+        {{"--song", ""}, "--song"},
+        {{"--sdk", "videoWatched"}, "--sdk"},
+        {{"--sdk", "=1"}, "--sdk"},
+        {{"--frames", "-1"}, "--frames"},
+        {{"--clock", "tomorrow"}, "--clock"},
         {{"--autoplayy"}, "--autoplayy"},
+        // Values that compare false with every bound, or that no run could ever finish.
+        {{"--frame-time", "nan"}, "--frame-time"},
+        {{"--frame-time", "1e-300"}, "--frame-time"},
+        {{"--frame-time", "inf"}, "--frame-time"},
+        {{"--miss", "nan"}, "--miss"},
+        {{"--miss", "-nan"}, "--miss"},
+        {{"--max-seconds", "nan"}, "--max-seconds"},
+        {{"--max-seconds", "inf"}, "--max-seconds"},
+        {{"--max-seconds", "1e300"}, "--max-seconds"},
+        {{"--crash-from", "nan"}, "--crash-from"},
+        {{"--max-seconds", "1e999"}, "--max-seconds"},
     };
     for (const Case& c : cases) {
         CommandLine out;
