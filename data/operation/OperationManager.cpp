@@ -66,6 +66,7 @@ struct State {
     std::vector<OperatingParameterItem> config;
     Json set = Json::object();  // m_JsonObj
     Parameters params;
+    int rejected = 0;  // members of the current set that the last Assign refused (out of range)
 };
 
 State& S() {
@@ -247,6 +248,13 @@ void OperationManager::EnsureLoaded() {
     }
 
     ApplyData();
+    if (s.rejected > 0 && cached != "{}") {
+        // A cached answer with values out of range is not kept: the next answer may be a good one.
+        Engine::Log::Error("缓存的云控配置含超出范围的参数，已清除缓存并重新请求");
+        if (UserInfoDB* user = DBManager::userInfo())
+            user->operationConfig.setValue("{}");
+        cached = "{}";
+    }
 
     if (cached == "{}")
         RequestRemoteConfig([](const std::string& config) { OnRequestRemoteConfigCompleted(config); },
@@ -296,6 +304,32 @@ bool OperationManager::ReadBoolean(const std::string& key, bool defaultValue) {
     return value && ParseBool(TextOf(*value), parsed) ? parsed : defaultValue;
 }
 
+namespace {
+
+// A number read for a parameter, kept only inside [lo, hi]; a value outside it is logged and counted, and
+// the default is used (a speed of 0 would hold the race at the start for ever, a huge one stalls frames).
+template <class T, class Reader>
+T InRange(const char* key, T defaultValue, T lo, T hi, Reader read) {
+    const T value = read(key, defaultValue);
+    if (value >= lo && value <= hi)
+        return value;
+    ++S().rejected;
+    Engine::Log::Error(std::string("云控参数超出范围，使用默认值: ") + key + " = " +
+                       OperationManager::ReadString(key, "") + "（允许 " + std::to_string(lo) + " 到 " +
+                       std::to_string(hi) + "）");
+    return defaultValue;
+}
+
+int IntIn(const char* key, int defaultValue, int lo, int hi) {
+    return InRange(key, defaultValue, lo, hi, &OperationManager::ReadInt);
+}
+
+float FloatIn(const char* key, float defaultValue, float lo, float hi) {
+    return InRange(key, defaultValue, lo, hi, &OperationManager::ReadFloat);
+}
+
+}  // namespace
+
 bool OperationManager::HasKey(const std::string& key) {
     EnsureLoaded();
     return Member(key) != nullptr;
@@ -305,37 +339,40 @@ void OperationManager::Assign() {
     EnsureLoaded();
     const Parameters d;
     Parameters& p = S().params;
-    p.rc_is_firebase = ReadInt("rc_is_firebase", d.rc_is_firebase);
-    p.rc_level_lifenum = ReadInt("rc_level_lifenum", d.rc_level_lifenum);
-    p.rc_is_end_play_music = ReadInt("rc_is_end_play_music", d.rc_is_end_play_music);
-    p.rc_show_reward_state = ReadInt("rc_show_reward_state", d.rc_show_reward_state);
-    p.rc_show_high_road = ReadInt("rc_show_high_road", d.rc_show_high_road);
-    p.rc_obstacle_density = ReadFloat("rc_obstacle_density", d.rc_obstacle_density);
+    S().rejected = 0;
+    // Flags read as "exactly 1" accept 0 and 1; counts, times and ratios a range that means something.
+    p.rc_is_firebase = IntIn("rc_is_firebase", d.rc_is_firebase, -1, 1);
+    p.rc_level_lifenum = IntIn("rc_level_lifenum", d.rc_level_lifenum, 1, 99);
+    p.rc_is_end_play_music = IntIn("rc_is_end_play_music", d.rc_is_end_play_music, 0, 1);
+    p.rc_show_reward_state = IntIn("rc_show_reward_state", d.rc_show_reward_state, 0, 1);
+    p.rc_show_high_road = IntIn("rc_show_high_road", d.rc_show_high_road, 0, 1);
+    p.rc_obstacle_density = FloatIn("rc_obstacle_density", d.rc_obstacle_density, 0.0f, 1.0f);
     p.rc_top_song_sort = ReadString("rc_top_song_sort", d.rc_top_song_sort);
-    p.rc_new_ispull_power = ReadInt("rc_new_ispull_power", d.rc_new_ispull_power);
-    p.rc_rhythm_type = ReadInt("rc_rhythm_type", d.rc_rhythm_type);
-    p.rc_hit_rhythm_strength = ReadFloat("rc_hit_rhythm_strength", d.rc_hit_rhythm_strength);
-    p.rc_fail_no_reward = ReadInt("rc_fail_no_reward", d.rc_fail_no_reward);
+    p.rc_new_ispull_power = IntIn("rc_new_ispull_power", d.rc_new_ispull_power, 0, 1);
+    p.rc_rhythm_type = IntIn("rc_rhythm_type", d.rc_rhythm_type, 0, 100);
+    p.rc_hit_rhythm_strength = FloatIn("rc_hit_rhythm_strength", d.rc_hit_rhythm_strength, 0.0f, 100.0f);
+    p.rc_fail_no_reward = IntIn("rc_fail_no_reward", d.rc_fail_no_reward, 0, 1);
     p.rc_reward_vehicle_id = ReadString("rc_reward_vehicle_id", d.rc_reward_vehicle_id);
-    p.rc_rhythm_interval = ReadInt("rc_rhythm_interval", d.rc_rhythm_interval);
+    p.rc_rhythm_interval = IntIn("rc_rhythm_interval", d.rc_rhythm_interval, 0, 10000);
     p.rc_trap_first_show_level = ReadString("rc_trap_first_show_level", d.rc_trap_first_show_level);
-    p.rc_show_banner = ReadInt("rc_show_banner", d.rc_show_banner);
-    p.rc_vehicle_speed = ReadInt("rc_vehicle_speed", d.rc_vehicle_speed);
-    p.rc_score_to_coin_ratio = ReadFloat("rc_score_to_coin_ratio", d.rc_score_to_coin_ratio);
-    p.rc_use_local_guide = ReadInt("rc_use_local_guide", d.rc_use_local_guide);
-    p.rc_use_road_side = ReadInt("rc_use_road_side", d.rc_use_road_side);
-    p.rc_rhythm_infinite_interval = ReadInt("rc_rhythm_infinite_interval", d.rc_rhythm_infinite_interval);
+    p.rc_show_banner = IntIn("rc_show_banner", d.rc_show_banner, 0, 1);
+    p.rc_vehicle_speed = IntIn("rc_vehicle_speed", d.rc_vehicle_speed, 10, 500);
+    p.rc_score_to_coin_ratio = FloatIn("rc_score_to_coin_ratio", d.rc_score_to_coin_ratio, 0.0f, 10.0f);
+    p.rc_use_local_guide = IntIn("rc_use_local_guide", d.rc_use_local_guide, 0, 1);
+    p.rc_use_road_side = IntIn("rc_use_road_side", d.rc_use_road_side, 0, 1);
+    p.rc_rhythm_infinite_interval =
+        IntIn("rc_rhythm_infinite_interval", d.rc_rhythm_infinite_interval, 0, 10000);
     p.rc_active_presentation_infinite_mode =
-        ReadInt("rc_active_presentation_infinite_mode", d.rc_active_presentation_infinite_mode);
-    p.rc_show_tube = ReadInt("rc_show_tube", d.rc_show_tube);
-    p.rc_show_wireframe = ReadInt("rc_show_wireframe", d.rc_show_wireframe);
-    p.rc_sign_lv_less_times = ReadInt("rc_sign_lv_less_times", d.rc_sign_lv_less_times);
-    p.rc_ad_newuser_intershow = ReadInt("rc_ad_newuser_intershow", d.rc_ad_newuser_intershow);
-    p.rc_first_show_infinite = ReadInt("rc_first_show_infinite", d.rc_first_show_infinite);
+        IntIn("rc_active_presentation_infinite_mode", d.rc_active_presentation_infinite_mode, 0, 1);
+    p.rc_show_tube = IntIn("rc_show_tube", d.rc_show_tube, 0, 1);
+    p.rc_show_wireframe = IntIn("rc_show_wireframe", d.rc_show_wireframe, 0, 1);
+    p.rc_sign_lv_less_times = IntIn("rc_sign_lv_less_times", d.rc_sign_lv_less_times, 0, 100000);
+    p.rc_ad_newuser_intershow = IntIn("rc_ad_newuser_intershow", d.rc_ad_newuser_intershow, 0, 100000);
+    p.rc_first_show_infinite = IntIn("rc_first_show_infinite", d.rc_first_show_infinite, 0, 100000);
     p.rc_view_layout_type_enum = ReadString("rc_view_layout_type_enum", d.rc_view_layout_type_enum);
     p.rc_diff_changes_first_level = ReadString("rc_diff_changes_first_level", d.rc_diff_changes_first_level);
-    p.rc_rate_level = ReadInt("rc_rate_level", d.rc_rate_level);
-    p.rc_pupop_keyrewardview = ReadInt("rc_pupop_keyrewardview", d.rc_pupop_keyrewardview);
+    p.rc_rate_level = IntIn("rc_rate_level", d.rc_rate_level, 0, 1000000);
+    p.rc_pupop_keyrewardview = IntIn("rc_pupop_keyrewardview", d.rc_pupop_keyrewardview, 0, 1);
 }
 
 void OperationManager::ApplyData() {
@@ -386,8 +423,15 @@ void OperationManager::OnRequestRemoteConfigCompleted(const std::string& config)
         }
     } else {
         s.set = std::move(received);
-        if (UserInfoDB* user = DBManager::userInfo())
-            user->operationConfig.setValue(config);
+        // Applied first: an answer with a value out of range is used (with defaults for those values) but
+        // not cached, so the next start asks again instead of keeping it for good.
+        ApplyData();
+        if (UserInfoDB* user = DBManager::userInfo()) {
+            if (s.rejected == 0)
+                user->operationConfig.setValue(config);
+            else
+                Engine::Log::Error("云控配置含超出范围的参数，不缓存: " + config);
+        }
         for (const OperatingParameterItem& item : s.config) {
             if (!HasKey(item.key))
                 continue;
@@ -406,7 +450,6 @@ void OperationManager::OnRequestRemoteConfigCompleted(const std::string& config)
                     break;
             }
         }
-        ApplyData();
         flag = 1;
     }
     ReportRemoteConfigResult(flag, userProperties);

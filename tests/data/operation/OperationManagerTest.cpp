@@ -133,9 +133,9 @@ TEST_F(OperationManagerTest, ValuesAreReadThroughTheirTextAndKeepTheDefaultWhenI
         {R"({"rc_vehicle_speed": 3000000000, "rc_rhythm_interval": true})", 75, 400, 0.07f},
         {R"({"rc_vehicle_speed": null, "rc_obstacle_density": "0.125"})", 75, 400, 0.125f},
         {R"({"rc_obstacle_density": 1e-1, "rc_rhythm_interval": "+-5"})", 75, 400, 0.1f},
-        {R"({"rc_obstacle_density": "nan", "rc_vehicle_speed": -5})", -5, 400, 0.07f},
+        {R"({"rc_obstacle_density": "nan", "rc_vehicle_speed": -5})", 75, 400, 0.07f},
         {R"({"rc_obstacle_density": "1e60"})", 75, 400, 0.07f},
-        {R"({"rc_obstacle_density": 2})", 75, 400, 2.0f},
+        {R"({"rc_obstacle_density": 2})", 75, 400, 0.07f},
     };
     for (const Case& c : cases) {
         OM::ResetForTests();
@@ -144,6 +144,47 @@ TEST_F(OperationManagerTest, ValuesAreReadThroughTheirTextAndKeepTheDefaultWhenI
         EXPECT_EQ(OM::rc_rhythm_interval(), c.interval) << c.set;
         EXPECT_FLOAT_EQ(OM::rc_obstacle_density(), c.density) << c.set;
     }
+}
+
+TEST_F(OperationManagerTest, AValueOutOfItsRangeIsLoggedUsesTheDefaultAndTheAnswerIsNotCached) {
+    struct Case {
+        const char* key;
+        const char* value;
+        std::function<std::string()> read;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"rc_vehicle_speed", "0", [] { return Text(OM::rc_vehicle_speed()); }, "75"},
+        {"rc_vehicle_speed", "2147483647", [] { return Text(OM::rc_vehicle_speed()); }, "75"},
+        {"rc_vehicle_speed", "120", [] { return Text(OM::rc_vehicle_speed()); }, "120"},
+        {"rc_level_lifenum", "0", [] { return Text(OM::rc_level_lifenum()); }, "2"},
+        {"rc_obstacle_density", "-0.5", [] { return Text(OM::rc_obstacle_density()); }, "0.07"},
+        {"rc_score_to_coin_ratio", "1e9", [] { return Text(OM::rc_score_to_coin_ratio()); }, "0.02"},
+        {"rc_rhythm_interval", "-1", [] { return Text(OM::rc_rhythm_interval()); }, "400"},
+        {"rc_show_reward_state", "7", [] { return Text(OM::rc_show_reward_state()); }, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        OM::ResetForTests();
+        DBManager::userInfo()->operationConfig.setValue("{}");
+        TestSupport::LogCapture log;
+        const std::string answer = std::string("{\"") + c.key + "\": " + c.value + ", \"rc_rate_level\": 7}";
+        OM::OnRequestRemoteConfigCompleted(answer);
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(OM::rc_rate_level(), 7) << "the valid members of the answer apply";
+        const bool rejected = std::string(c.expected) != c.value;
+        EXPECT_EQ(log.Contains("云控参数超出范围，使用默认值: " + std::string(c.key)), rejected);
+        EXPECT_EQ(DBManager::userInfo()->operationConfig.value(), rejected ? "{}" : answer)
+            << "a failing answer is not kept for the next start";
+    }
+
+    // A cache written before the ranges existed is dropped at start, so the SDK is asked again.
+    OM::ResetForTests();
+    DBManager::userInfo()->operationConfig.setValue(R"({"rc_vehicle_speed": 0})");
+    TestSupport::LogCapture log;
+    EXPECT_EQ(OM::rc_vehicle_speed(), 75);
+    EXPECT_EQ(DBManager::userInfo()->operationConfig.value(), "{}");
+    EXPECT_TRUE(log.Contains("缓存的云控配置含超出范围的参数"));
 }
 
 TEST_F(OperationManagerTest, ReadersFollowTheKindOfTheirValue) {
