@@ -117,12 +117,12 @@ void Runtime::RunHooks(Phase phase) {
 
 void Runtime::Post(std::function<void()> fn) {
     std::lock_guard lock(m_postMutex);
-    m_posted.push_back(Posted{Time::frameCount() + 1, std::move(fn)});
+    m_posted.push_back(Posted{m_postFrame + 1, std::move(fn)});
 }
 
 void Runtime::PostAfterFrames(int frames, std::function<void()> fn) {
     std::lock_guard lock(m_postMutex);
-    m_posted.push_back(Posted{Time::frameCount() + std::max(frames, 1), std::move(fn)});
+    m_posted.push_back(Posted{m_postFrame + std::max(frames, 1), std::move(fn)});
 }
 
 void Runtime::DeliverPosted() {
@@ -130,6 +130,7 @@ void Runtime::DeliverPosted() {
     std::vector<Posted> due;
     {
         std::lock_guard lock(m_postMutex);
+        m_postFrame = frame;
         auto split = std::stable_partition(m_posted.begin(), m_posted.end(),
                                            [frame](const Posted& p) { return p.frame <= frame; });
         due.assign(std::make_move_iterator(m_posted.begin()), std::make_move_iterator(split));
@@ -292,6 +293,10 @@ void Runtime::Tick() {
     m_firstFrame = false;
     m_lastClock = now;
     ++t.frameCount;
+    {
+        std::lock_guard lock(m_postMutex);
+        m_postFrame = t.frameCount;
+    }
 
     RunHooks(Phase::Input);
 

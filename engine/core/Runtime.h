@@ -126,6 +126,9 @@ private:
     std::vector<Delayed> m_delayed;
     std::mutex m_postMutex;
     std::vector<Posted> m_posted;
+    // Time::frameCount() as of the latest tick, for Post from other threads (which must not read the
+    // main thread's frame counter). Guarded by m_postMutex.
+    int64_t m_postFrame = 0;
     double m_lastClock = 0.0;
     double m_fixedAccumulator = 0.0;
     bool m_paused = false;

@@ -36,12 +36,17 @@ static unsigned char* IconGenDeflate(unsigned char* data, int length, int* outLe
 
 namespace IconGen {
 
+namespace {
+// stb's compression level is a global: set once before main, never from the drawing threads (they
+// write PNGs in parallel).
+[[maybe_unused]] const bool kCompressionLevelSet = (stbi_write_png_compression_level = 6, true);
+}  // namespace
+
 bool PngFile::Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
         return false;
     }
     const std::string part = path + ".part";
-    stbi_write_png_compression_level = 6;
     if (stbi_write_png(part.c_str(), width, height, 4, rgba.data(), width * 4) == 0) {
         std::error_code ec;
         std::filesystem::remove(part, ec);
