@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-cjk
   xvfb xauth
+  clang libclang-rt-14-dev python3
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -1,0 +1,49 @@
+// The remote parameter set as the SDK hands it over: parsed, range-checked, applied and (when it passes)
+// cached. The save stays in one open batch for the whole run, so nothing reaches the disk per input.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "data/operation/OperationManager.h"
+#include "data/store/DBManager.h"
+#include "data/store/UserInfoDB.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "framework/save/SaveBatch.h"
+#include "framework/save/SaveKit.h"
+
+using TempoDrive::OperationManager;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Engine::Log::SetConsole(false);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tempodrive-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Engine::PreferenceStore::OpenInstance((dir / "prefs.sqlite").string());
+    Engine::AssetStore::SetBuiltInRoot(TEMPODRIVE_SOURCE_ASSETS);
+    NimbusFramework::SaveKit::prefix = "TempoDrive_";
+    static NimbusFramework::SaveBatch batch;
+    TempoDrive::DBManager::Init();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A set was received before, so no request goes to the SDK at the first use.
+    TempoDrive::DBManager::userInfo()->operationConfig.setValue(R"({"rc_is_firebase": -1})");
+    OperationManager::ResetForTests();
+    OperationManager::OnRequestRemoteConfigCompleted(std::string(reinterpret_cast<const char*>(data), size));
+    // Every parameter the race depends on stays in its range whatever the answer said.
+    const int speed = OperationManager::rc_vehicle_speed();
+    const float density = OperationManager::rc_obstacle_density();
+    const float ratio = OperationManager::rc_score_to_coin_ratio();
+    if (speed < 10 || speed > 500 || !(density >= 0.0f && density <= 1.0f) || !std::isfinite(ratio) ||
+        OperationManager::rc_level_lifenum() < 1)
+        __builtin_trap();
+    (void)OperationManager::GetVehicleAwardConfig();
+    return 0;
+}
