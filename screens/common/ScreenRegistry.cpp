@@ -10,6 +10,7 @@
 #include "engine/ui/UIJson.h"
 #include "engine/ui/UILayoutContext.h"
 #include "framework/core/TypeName.h"
+#include "framework/list/VirtualListComponent.h"
 #include "framework/view/UISystem.h"
 #include "screens/common/CoinComponent.h"
 #include "screens/common/FlyItemComponent.h"
@@ -17,6 +18,7 @@
 #include "screens/garage/VehicleEditView.h"
 #include "screens/home/HomeView.h"
 #include "screens/home/MusicListView.h"
+#include "screens/home/ObjMusicItem.h"
 #include "screens/hud/AwardComponent.h"
 #include "screens/hud/ChargeComponent.h"
 #include "screens/hud/GamePauseView.h"
@@ -83,6 +85,11 @@ void ScreenRegistry::RegisterAll() {
           "SplashView", "ReviveView", "CoinComponent", "GetCoinView", "TreasureOpenEffect"})
         Remember(component);
     // Components of the screens' templates.
+    // Song lists and the garage.
+    for (const char* component : {"VirtualListComponent", "ObjMusicItem"})
+        Remember(component);
+    NimbusFramework::VirtualListComponent::RegisterLayoutComponent();
+    ObjMusicItem::RegisterLayoutComponent();
     UIAnimation::RegisterLayoutComponent();
     LocalizationText::RegisterLayoutComponent();
     ChargeComponent::RegisterLayoutComponent();

@@ -64,11 +64,14 @@ void ResetRaceData() {
 void ScreenFixture::SetUp() {
     SdkFixture::SetUp();
     m_soundRoot = (fs::path(tempDir()) / "sounds").string();
-    for (const char* sound :
-         {TempoDrive::AssetName::sfx_click, TempoDrive::AssetName::sfx_win, TempoDrive::AssetName::sfx_fail,
-          TempoDrive::AssetName::sfx_revive, TempoDrive::AssetName::sfx_getNewCar})
+    for (const char* sound : {TempoDrive::AssetName::sfx_click, TempoDrive::AssetName::sfx_win,
+                              TempoDrive::AssetName::sfx_fail, TempoDrive::AssetName::sfx_revive,
+                              TempoDrive::AssetName::sfx_getNewCar, TempoDrive::AssetName::sfx_coinLock,
+                              TempoDrive::AssetName::sfx_changeColor, TempoDrive::AssetName::sfx_change_tyre})
         WriteTone(fs::path(m_soundRoot) / sound);
     Engine::AssetStore::AddRoot(m_soundRoot);
+    // The build's generated art (icons, covers), as the game finds it.
+    Engine::AssetStore::AddRoot(TEMPODRIVE_GENERATED_ASSETS);
     NimbusFramework::SaveKit::prefix = "TempoDrive_";
     TempoDrive::DBManager::Init();
     TempoDrive::MusicManager::Instance();  // the catalogue's start-up, before anything under test
@@ -86,6 +89,7 @@ void ScreenFixture::TearDown() {
     SdkFixture::TearDown();
     TempoDrive::ScreenRegistry::UnregisterAll();
     Engine::AssetStore::RemoveRoot(m_soundRoot);
+    Engine::AssetStore::RemoveRoot(TEMPODRIVE_GENERATED_ASSETS);
     ResetRaceData();
 }
 

@@ -1,96 +1,492 @@
 {
   "name": "MusicListView",
-  "rect": {"stretch": true},
-  "components": [{"type": "View", "class": "MusicListView", "layer": "Top"}],
+  "rect": {
+    "stretch": true
+  },
+  "components": [
+    {
+      "type": "View",
+      "class": "MusicListView",
+      "layer": "Top"
+    }
+  ],
   "children": [
-    {"name": "ImgBG", "rect": {"stretch": true}, "components": [{"type": "Image", "color": "#0B0E1AE6"}]},
+    {
+      "name": "ImgBG",
+      "rect": {
+        "stretch": true
+      },
+      "components": [
+        {
+          "type": "Image",
+          "color": "#0B0E1AF5"
+        }
+      ]
+    },
     {
       "name": "Main",
       "rect": {
-        "anchorMin": [0.5, 0.5],
-        "anchorMax": [0.5, 0.5],
-        "pivot": [0.5, 0.5],
-        "pos": [0, 0],
-        "size": [900, 760]
+        "stretch": true
       },
       "children": [
         {
-          "name": "Panel",
-          "rect": {"stretch": true},
-          "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false}]
-        },
-        {
-          "name": "TxtTitle",
+          "name": "Header",
           "rect": {
-            "anchorMin": [0.5, 1],
-            "anchorMax": [0.5, 1],
+            "anchorMin": [0, 1],
+            "anchorMax": [1, 1],
             "pivot": [0.5, 1],
-            "pos": [0, -60],
-            "size": [820, 120]
+            "pos": [0, 0],
+            "size": [0, 300]
           },
           "components": [
             {
-              "type": "Text",
-              "text": "SONGS",
-              "fontSize": 84,
-              "color": "#33E1FF",
-              "alignment": "MiddleCenter",
-              "raycastTarget": false,
-              "bold": true
-            },
-            {"type": "LocalizationText", "key": "home.songs.title"}
-          ]
-        },
-        {
-          "name": "TxtLine",
-          "rect": {
-            "anchorMin": [0.5, 0.5],
-            "anchorMax": [0.5, 0.5],
-            "pivot": [0.5, 0.5],
-            "pos": [0, 40],
-            "size": [800, 200]
-          },
-          "components": [
-            {
-              "type": "Text",
-              "text": "The full song list is on its way.",
-              "fontSize": 44,
-              "color": "#AEB6D9",
-              "alignment": "MiddleCenter",
+              "type": "Image",
+              "color": "#11173A",
               "raycastTarget": false
-            },
-            {"type": "LocalizationText", "key": "home.songs.line"}
-          ]
-        },
-        {
-          "name": "BtnClose",
-          "rect": {
-            "anchorMin": [0.5, 0],
-            "anchorMax": [0.5, 0],
-            "pivot": [0.5, 0],
-            "pos": [0, 70],
-            "size": [440, 140]
-          },
-          "components": [
-            {"type": "Image", "color": "#3C7BFF"},
-            {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
+            }
           ],
           "children": [
             {
-              "name": "TxtLabel",
-              "rect": {"stretch": true},
+              "name": "Stripe",
+              "rect": {
+                "anchorMin": [0, 0],
+                "anchorMax": [1, 0],
+                "pivot": [0.5, 0],
+                "pos": [0, 0],
+                "size": [0, 6]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FF3FA4",
+                  "raycastTarget": false
+                }
+              ]
+            },
+            {
+              "name": "TxtTitle",
+              "rect": {
+                "anchorMin": [0.5, 0],
+                "anchorMax": [0.5, 0],
+                "pivot": [0.5, 0],
+                "pos": [0, 40],
+                "size": [700, 120]
+              },
               "components": [
                 {
                   "type": "Text",
-                  "text": "",
-                  "fontSize": 56,
-                  "color": "#FFFFFF",
+                  "text": "SONGS",
+                  "fontSize": 84,
+                  "color": "#33E1FF",
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
                 },
-                {"type": "LocalizationText", "key": "Confirm"}
+                {
+                  "type": "LocalizationText",
+                  "key": "Music"
+                }
               ]
+            }
+          ]
+        },
+        {
+          "name": "BtnReturn",
+          "rect": {
+            "anchorMin": [0, 1],
+            "anchorMax": [0, 1],
+            "pivot": [0, 1],
+            "pos": [30, -170],
+            "size": [120, 120]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#1E2447"
+            },
+            {
+              "type": "Button",
+              "transition": "Scale",
+              "pressedScale": 0.92
+            }
+          ],
+          "children": [
+            {
+              "name": "Icon",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [0, 0],
+                "size": [80, 80]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#33E1FF",
+                  "sprite": "UI/Icon/ArrowLeft",
+                  "preserveAspect": true,
+                  "raycastTarget": false
+                }
+              ]
+            }
+          ]
+        },
+        {
+          "name": "Tabs",
+          "rect": {
+            "anchorMin": [0.5, 1],
+            "anchorMax": [0.5, 1],
+            "pivot": [0.5, 1],
+            "pos": [0, -320],
+            "size": [1040, 110]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#1A2045",
+              "raycastTarget": false
+            },
+            {
+              "type": "ToggleGroup",
+              "allowSwitchOff": false
+            }
+          ],
+          "children": [
+            {
+              "name": "TogAllMusic",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [-350, 0],
+                "size": [320, 110]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF00"
+                },
+                {
+                  "type": "Toggle",
+                  "isOn": true,
+                  "group": "Main/Tabs",
+                  "graphic": "Main/Tabs/TogAllMusic/Img_Light",
+                  "transition": "None"
+                }
+              ],
+              "children": [
+                {
+                  "name": "Img_Normal",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#1A2045",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Img_Light",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#33E1FF",
+                      "raycastTarget": false
+                    }
+                  ],
+                  "children": [
+                    {
+                      "name": "Line",
+                      "rect": {
+                        "anchorMin": [0, 0],
+                        "anchorMax": [1, 0],
+                        "pivot": [0.5, 0],
+                        "pos": [0, 0],
+                        "size": [0, 8]
+                      },
+                      "components": [
+                        {
+                          "type": "Image",
+                          "color": "#FF3FA4",
+                          "raycastTarget": false
+                        }
+                      ]
+                    }
+                  ]
+                },
+                {
+                  "name": "TxtTitle",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Text",
+                      "text": "ALL",
+                      "fontSize": 40,
+                      "color": "#FFFFFF",
+                      "alignment": "MiddleCenter",
+                      "raycastTarget": false,
+                      "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "MusicList_AllMusic"
+                    }
+                  ]
+                }
+              ]
+            },
+            {
+              "name": "TogNewMusic",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [0, 0],
+                "size": [320, 110]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF00"
+                },
+                {
+                  "type": "Toggle",
+                  "isOn": false,
+                  "group": "Main/Tabs",
+                  "graphic": "Main/Tabs/TogNewMusic/Img_Light",
+                  "transition": "None"
+                }
+              ],
+              "children": [
+                {
+                  "name": "Img_Normal",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#1A2045",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Img_Light",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#33E1FF",
+                      "raycastTarget": false
+                    }
+                  ],
+                  "children": [
+                    {
+                      "name": "Line",
+                      "rect": {
+                        "anchorMin": [0, 0],
+                        "anchorMax": [1, 0],
+                        "pivot": [0.5, 0],
+                        "pos": [0, 0],
+                        "size": [0, 8]
+                      },
+                      "components": [
+                        {
+                          "type": "Image",
+                          "color": "#FF3FA4",
+                          "raycastTarget": false
+                        }
+                      ]
+                    }
+                  ]
+                },
+                {
+                  "name": "TxtTitle",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Text",
+                      "text": "NEW",
+                      "fontSize": 40,
+                      "color": "#FFFFFF",
+                      "alignment": "MiddleCenter",
+                      "raycastTarget": false,
+                      "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "MusicList_NewMusic"
+                    }
+                  ]
+                }
+              ]
+            },
+            {
+              "name": "TogFavoriteMusic",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [350, 0],
+                "size": [320, 110]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF00"
+                },
+                {
+                  "type": "Toggle",
+                  "isOn": false,
+                  "group": "Main/Tabs",
+                  "graphic": "Main/Tabs/TogFavoriteMusic/Img_Light",
+                  "transition": "None"
+                }
+              ],
+              "children": [
+                {
+                  "name": "Img_Normal",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#1A2045",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Img_Light",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#33E1FF",
+                      "raycastTarget": false
+                    }
+                  ],
+                  "children": [
+                    {
+                      "name": "Line",
+                      "rect": {
+                        "anchorMin": [0, 0],
+                        "anchorMax": [1, 0],
+                        "pivot": [0.5, 0],
+                        "pos": [0, 0],
+                        "size": [0, 8]
+                      },
+                      "components": [
+                        {
+                          "type": "Image",
+                          "color": "#FF3FA4",
+                          "raycastTarget": false
+                        }
+                      ]
+                    }
+                  ]
+                },
+                {
+                  "name": "TxtTitle",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Text",
+                      "text": "MY FAVOURITES",
+                      "fontSize": 40,
+                      "color": "#FFFFFF",
+                      "alignment": "MiddleCenter",
+                      "raycastTarget": false,
+                      "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "MusicList_MyCollect"
+                    }
+                  ]
+                }
+              ]
+            }
+          ]
+        },
+        {
+          "name": "List",
+          "rect": {
+            "anchorMin": [0.5, 0],
+            "anchorMax": [0.5, 1],
+            "pivot": [0.5, 1],
+            "pos": [0, -460],
+            "size": [1040, -520]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#FFFFFF00"
+            },
+            {
+              "type": "RectMask2D"
+            },
+            {
+              "type": "ScrollRect",
+              "horizontal": false,
+              "movementType": "Elastic",
+              "content": "Main/List/Content",
+              "scrollSensitivity": 60
+            },
+            {
+              "type": "VirtualListComponent",
+              "itemTemplate": "UI/UIView/Item/ObjMusicItem",
+              "itemSize": [1040, 220],
+              "itemSpace": [0, 24],
+              "content": "Main/List/Content"
+            }
+          ],
+          "children": [
+            {
+              "name": "Content",
+              "rect": {
+                "anchorMin": [0.5, 1],
+                "anchorMax": [0.5, 1],
+                "pivot": [0.5, 1],
+                "pos": [0, 0],
+                "size": [1040, 0]
+              }
+            }
+          ]
+        },
+        {
+          "name": "Fade",
+          "rect": {
+            "anchorMin": [0, 0],
+            "anchorMax": [1, 0],
+            "pivot": [0.5, 0],
+            "pos": [0, 0],
+            "size": [0, 60]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#0B0E1AC0",
+              "raycastTarget": false
             }
           ]
         }
