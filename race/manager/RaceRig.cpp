@@ -47,6 +47,12 @@ using glm::vec3;
 using glm::vec4;
 
 constexpr const char* kSpectrumBar = "Race/SpectrumBar";
+// The climax beams stand just outside the 10-unit road (its walls at +-5), 0.5 units thick; their
+// height in units is the bar's y scale, capped so that near the camera they stay at the screen's edges.
+constexpr float kSpectrumBeamGap = 12.4f;
+constexpr float kSpectrumBeamWidth = 0.5f;
+constexpr float kSpectrumBeamMinHeight = 0.4f;
+constexpr float kSpectrumBeamMaxHeight = 9.0f;
 const vec3 kCameraRacePosition{0.0f, 10.0f, -30.0f};
 const vec3 kCameraRaceEuler{15.0f, 0.0f, 0.0f};
 // Where the start-of-race camera move begins: low in front of the car, looking back at it.
@@ -100,10 +106,13 @@ void RegisterSpectrumBar() {
         return;
     Engine::AssetStore::RegisterTemplate(kSpectrumBar, [](Transform* parent) {
         GameObject* root = Engine::Prefab::CreateRoot("SpectrumBar", parent);
+        // Light beams on both sides of the road, outside its walls, drawn additively: the climax pulses
+        // around the lanes without ever covering the car, the pickups or the road ahead.
         root->AddComponent<Engine::MeshFilter>()->setSharedMesh(TrackAssetCache::Get<Engine::Mesh>(
-            "Race/Mesh/SpectrumBar", [] { return ProceduralMeshes::Box(vec3(1.0f, 1.0f, 1.0f)); }));
+            "Race/Mesh/SpectrumBeams",
+            [] { return ProceduralMeshes::SideBeams(kSpectrumBeamGap, kSpectrumBeamWidth, 0.15f); }));
         root->AddComponent<Engine::MeshRenderer>()->setSharedMaterial(
-            TrackMaterials::Neon("SpectrumBar", vec4(0.9f, 0.3f, 1.0f, 1.0f), 2.0f));
+            TrackMaterials::Glowing("SpectrumBeam", vec4(0.9f, 0.3f, 1.0f, 0.8f)));
         return root;
     });
 }
@@ -201,6 +210,10 @@ GameManager* RaceRig::Build(Transform* parent) {
     auto* media = root->AddComponent<MusicMedia>();
     media->audioSource = audio;
     media->bar = Engine::AssetStore::Instance().LoadAsset<Engine::Prefab>(kSpectrumBar);
+    media->width = 1.0f;
+    media->minScale = kSpectrumBeamMinHeight;
+    media->maxScale = kSpectrumBeamMaxHeight;
+    media->isLimitScale = true;
 
     auto* gm = root->AddComponent<GameManager>();
     gm->musicMedia = media;

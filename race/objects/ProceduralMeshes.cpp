@@ -1,5 +1,6 @@
 #include "race/objects/ProceduralMeshes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -287,6 +288,19 @@ std::unique_ptr<Engine::Mesh> ProceduralMeshes::Key(float length) {
     b.AddBox({length * 0.09f, -length * 0.38f, 0}, {length * 0.14f, length * 0.07f, length * 0.08f});
     b.AddBox({length * 0.08f, -length * 0.25f, 0}, {length * 0.1f, length * 0.06f, length * 0.08f});
     return Finish(b, "Key");
+}
+
+std::unique_ptr<Engine::Mesh> ProceduralMeshes::SideBeams(float gap, float width, float topShade) {
+    Builder b;
+    for (float side : {-1.0f, 1.0f})
+        b.AddBox({side * gap * 0.5f, 0.5f, 0.0f}, {width, 1.0f, width});
+    auto mesh = Finish(b, "SideBeams");
+    for (size_t i = 0; i < mesh->positions.size(); ++i) {
+        const float shade = 1.0f + (topShade - 1.0f) * std::clamp(mesh->positions[i].y, 0.0f, 1.0f);
+        mesh->colors[i] = glm::vec4(shade, shade, shade, 1.0f);
+    }
+    mesh->MarkChanged();
+    return mesh;
 }
 
 std::unique_ptr<Engine::Mesh> ProceduralMeshes::NeonRing(float radius, float thickness, int segments) {

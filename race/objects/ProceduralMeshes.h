@@ -36,6 +36,10 @@ public:
     static std::unique_ptr<Engine::Mesh> SpikeRow(float width, float height, int count);
     // A key: ring bow, shaft and two teeth, in the XY plane.
     static std::unique_ptr<Engine::Mesh> Key(float length);
+    // Two upright beams of height 1 standing `gap` apart across X (centre to centre), base at y = 0,
+    // `width` square. Vertex colours fade from white at the base to `topShade` (grey, alpha 1) at the
+    // top, so an additive material glows at the foot and thins out upwards.
+    static std::unique_ptr<Engine::Mesh> SideBeams(float gap, float width, float topShade);
     // A thin neon ring in the XY plane (a torus with a fine tube).
     static std::unique_ptr<Engine::Mesh> NeonRing(float radius, float thickness, int segments);
 };

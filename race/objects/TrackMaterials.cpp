@@ -117,6 +117,51 @@ Engine::Material* TrackMaterials::Particle(const char* name, const glm::vec4& co
     });
 }
 
+Engine::Material* TrackMaterials::Glowing(const char* name, const glm::vec4& color) {
+    const std::string n = name;
+    return Shared<Engine::Material>("Track/Mat/" + n, [n, color] {
+        auto m = MakeMaterial(kParticle, n, color, 0.0f, true);
+        m->SetFloat("_Cull", 0.0f);
+        return m;
+    });
+}
+
+Engine::Material* TrackMaterials::LandingGuide() {
+    return Shared<Engine::Material>("Track/Mat/LandingGuide", [] {
+        auto m = MakeMaterial(kParticle, "LandingGuide", {0.55f, 0.95f, 1.0f, 0.9f}, 2.0f, true);
+        m->SetTexture("_MainTex", LandingGuideTexture());
+        m->SetFloat("_Cull", 0.0f);
+        return m;
+    });
+}
+
+Engine::Texture2D* TrackMaterials::LandingGuideTexture() {
+    return Shared<Engine::Texture2D>("Track/Tex/LandingGuide", [] {
+        // u across the road (0..1), v along it; one repeat holds a dash of each lane line and a chevron
+        // in every lane pointing ahead.
+        return MakeTexture(
+            128, 128, "LandingGuide",
+            [](float u, float v) {
+                auto line = [](float d, float half) {
+                    return std::clamp(1.0f - std::abs(d) / half, 0.0f, 1.0f);
+                };
+                float a = 0.06f;  // faint floor, so the gap reads as a road of light
+                a = std::max(a, line(u - 0.02f, 0.025f));
+                a = std::max(a, line(u - 0.98f, 0.025f));
+                if (v < 0.5f)
+                    for (float lane : {1.0f / 3.0f, 2.0f / 3.0f})
+                        a = std::max(a, 0.8f * line(u - lane, 0.012f));
+                for (float centre : {1.0f / 6.0f, 0.5f, 5.0f / 6.0f}) {
+                    const float x = std::abs(u - centre) * 3.0f;
+                    const float tip = 0.78f - x * 0.55f;
+                    a = std::max(a, x < 0.5f ? 0.9f * line(v - tip, 0.035f) : 0.0f);
+                }
+                return glm::vec4(a, a, a, 1.0f);
+            },
+            true);
+    });
+}
+
 Engine::Texture2D* TrackMaterials::RoadMask() {
     return Shared<Engine::Texture2D>("Track/Tex/RoadMask", [] {
         return MakeTexture(

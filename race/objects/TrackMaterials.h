@@ -40,6 +40,10 @@ public:
     static Engine::Material* Shield();
     static Engine::Material* Decoration();
     static Engine::Material* Particle(const char* name, const glm::vec4& color);
+    // Additive light without a texture (beams, guides): adds _BaseColor x vertex colour, never hides.
+    static Engine::Material* Glowing(const char* name, const glm::vec4& color);
+    // Additive ghost of the road across the climax jump's gap: lane lines, edges and chevrons.
+    static Engine::Material* LandingGuide();
 
     // The road mask texture: body (b), lane lines and edges (g), side panels (r).
     static Engine::Texture2D* RoadMask();
@@ -49,6 +53,8 @@ public:
     static Engine::Texture2D* FinishBanner(int frame);
     // Decoration element textures (0..3).
     static Engine::Texture2D* DecorationTexture(int id);
+    // Lane lines, edges and forward chevrons on black (additive), repeating along v.
+    static Engine::Texture2D* LandingGuideTexture();
     // A soft round glow.
     static Engine::Texture2D* Glow();
 };

@@ -585,6 +585,39 @@ GameObject* BuildPortal(Transform* parent) {
 
 }  // namespace
 
+void TrackObjectTemplates::SetLandingGuide(GameObject* road, double from, double to) {
+    auto* spline = road ? road->GetComponent<Engine::SplineComputer>() : nullptr;
+    if (!spline)
+        return;
+    Transform* existing = road->transform()->Find("LandingGuide");
+    if (from >= to) {
+        if (existing)
+            existing->gameObject()->SetActive(false);
+        return;
+    }
+    GameObject* guide = existing ? existing->gameObject() : nullptr;
+    Engine::SplineMesh* mesh = nullptr;
+    if (!guide) {
+        guide = Empty("LandingGuide", road->transform());
+        guide->AddComponent<Engine::MeshFilter>();
+        mesh = guide->AddComponent<Engine::SplineMesh>();
+        mesh->setSpline(spline);
+        mesh->setWidth(kRoadWidth);
+        mesh->setUvLength(6.0f);
+        mesh->SetChannelProfile(0, Engine::SplineMesh::FlatProfile());
+        for (int c = 1; c < Engine::SplineMesh::kChannelCount; ++c)
+            mesh->SetChannelEnabled(c, false);
+        guide->AddComponent<Engine::MeshRenderer>()->setSharedMaterial(TrackMaterials::LandingGuide());
+    } else {
+        mesh = guide->GetComponent<Engine::SplineMesh>();
+    }
+    guide->SetActive(true);
+    if (mesh) {
+        mesh->SetChannelClipRange(0, from, to);
+        mesh->Rebuild();
+    }
+}
+
 void TrackObjectTemplates::RegisterAll() {
     using Engine::AssetStore;
     AssetStore::RegisterTemplate(kRhythm, &BuildRhythm);

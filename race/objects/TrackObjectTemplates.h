@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Engine {
+class GameObject;
+}
+
 namespace TempoDrive {
 
 // Registers the track object templates with the asset store, built from procedural meshes. Each address
@@ -46,6 +50,9 @@ public:
     static constexpr int kRhythmTextureCount = 8;
 
     static void RegisterAll();
+    // Shows a ghost of the road, child "LandingGuide" of the road piece, over the stretch from..to (ratios
+    // of its spline) where the road itself is cut for a jump; hides it when from >= to.
+    static void SetLandingGuide(Engine::GameObject* road, double from, double to);
 };
 
 }  // namespace TempoDrive

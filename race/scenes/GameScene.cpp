@@ -52,7 +52,7 @@ Engine::SplineFollower* MakeStreak(const char* name, Engine::Transform* parent, 
     strip->transform()->setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     strip->AddComponent<Engine::MeshFilter>()->setMesh(ProceduralMeshes::Quad(kStreakWidth, kStreakLength));
     strip->AddComponent<Engine::MeshRenderer>()->setSharedMaterial(
-        TrackMaterials::Neon("TempoDrive/Streak", glm::vec4(1.0f), 2.0f, true));
+        TrackMaterials::Glowing("TempoDrive/Streak", glm::vec4(0.8f, 0.9f, 1.0f, 0.7f)));
     go->SetActive(false);
     return follower;
 }

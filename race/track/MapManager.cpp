@@ -432,6 +432,9 @@ void MapManager::ClipMainRoadMesh() {
         mesh->SetChannelClipRange(3, m_keyBeats.climaxNextRatio, 1.0);
     }
     mesh->Rebuild();
+    // The climax jump flies over a cut in the road: a ghost of the lanes keeps the landing in sight.
+    TrackObjectTemplates::SetLandingGuide(spline->gameObject(), ratio,
+                                          ratio != 0.0 ? m_keyBeats.climaxNextRatio : 0.0);
 }
 
 Engine::GameObject* MapManager::InstantiateOnMainRoad(const std::string& address,
