@@ -79,6 +79,7 @@ std::string CommandLine::Usage() {
            "  --screenshot-at LIST  when: frame numbers, seconds (2.5s), scene:NAME[+FRAMES], exit (default "
            "exit)\n"
            "  --no-frame-limit      draw frames as fast as they come (measurements)\n"
+           "  --no-glow             (window runs) draw without the glow pass (measurements)\n"
            "  --autoplay            play like a person: touch to start, steer, answer views\n"
            "  --miss RATE           autoplay lets this share of pickups pass (0..1, default 0)\n"
            "  --crash N|all         autoplay drives into the first N obstacles, or every one\n"
@@ -230,6 +231,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             if (!value(v) || !ParseDouble(v, s) || s <= 0 || s > 10)
                 return "--stall-seconds needs a number of seconds above 0, at most 10";
             out.stallSeconds = s;
+        } else if (a == "--no-glow") {
+            out.noGlow = true;
         } else {
             return "unknown option '" + a + "' (see --help)";
         }

@@ -28,6 +28,7 @@ struct CommandLine {
     // stalls for stallSeconds (negative: never).
     double stallAt = -1.0;
     double stallSeconds = 0.5;
+    bool noGlow = false;                // the render back end's glow pass stays off
 
     // --- The headless player ---
     bool autoplay = false;

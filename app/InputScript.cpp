@@ -57,8 +57,8 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
         if (it.key() != "actions")
             return "unknown member \"" + it.key() + "\" (only \"actions\")";
 
-    static const std::set<std::string> kMembers = {"at",    "state", "view",  "after", "repeat",
-                                                   "touch", "drag",  "click", "in",    "quit"};
+    static const std::set<std::string> kMembers = {"at",   "state", "view", "after", "repeat",     "touch",
+                                                   "drag", "click", "in",   "quit",  "screenshot", "frames"};
     std::vector<Action> actions;
     int index = 0;
     for (const json& j : root["actions"]) {
@@ -106,9 +106,12 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
         }
 
         const int deeds = static_cast<int>(j.contains("touch")) + static_cast<int>(j.contains("drag")) +
-                          static_cast<int>(j.contains("click")) + static_cast<int>(j.contains("quit"));
+                          static_cast<int>(j.contains("click")) + static_cast<int>(j.contains("quit")) +
+                          static_cast<int>(j.contains("screenshot"));
         if (deeds != 1)
-            return where + "needs exactly one of \"touch\", \"drag\", \"click\", \"quit\"";
+            return where + "needs exactly one of \"touch\", \"drag\", \"click\", \"screenshot\", \"quit\"";
+        if (j.contains("frames") && !j.contains("screenshot"))
+            return where + "\"frames\" goes with \"screenshot\"";
         if (j.contains("in") && !j.contains("click"))
             return where + "\"in\" goes with \"click\"";
         if (j.contains("touch")) {
@@ -147,6 +150,17 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
                 a.view = a.name;
             } else {
                 return where + "\"click\" needs the view: trigger on \"view\" or name it with \"in\"";
+            }
+        } else if (j.contains("screenshot")) {
+            a.deed = Deed::Screenshot;
+            if (!j["screenshot"].is_string() || j["screenshot"].get<std::string>().empty())
+                return where + "\"screenshot\" needs a file name";
+            a.file = j["screenshot"].get<std::string>();
+            if (j.contains("frames")) {
+                if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1 ||
+                    j["frames"].get<int>() > 600)
+                    return where + "\"frames\" needs a whole number from 1 to 600";
+                a.frames = j["frames"].get<int>();
             }
         } else {
             a.deed = Deed::Quit;

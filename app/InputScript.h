@@ -23,11 +23,13 @@ namespace TempoDrive {
 // default 0) and "repeat": true fires it on every entry of the state or opening of the view (otherwise
 // once). And one deed: "touch" [x, y] (a press and release), "drag" {"from", "by", "seconds"} (a
 // press, moves every frame, release), "click" "path/of/control" (inside the trigger's view, or the view
-// named by "in"), or "quit": true. Screen points are fractions of the screen from its top-left corner.
+// named by "in"), "screenshot" "file.png" (window runs: a PNG of the frame; with "frames": n, of n
+// frames in a row as file-1.png ... file-n.png) or "quit": true. Screen points are fractions of the
+// screen from its top-left corner.
 class InputScript {
 public:
     enum class Trigger { At, State, View };
-    enum class Deed { Touch, Drag, Click, Quit };
+    enum class Deed { Touch, Drag, Click, Screenshot, Quit };
 
     struct Action {
         Trigger trigger = Trigger::At;
@@ -41,6 +43,8 @@ public:
         double seconds = 0.2;         // drag
         std::string control;          // click
         std::string view;             // click: the view holding the control
+        std::string file;             // screenshot
+        int frames = 1;               // screenshot: consecutive frames
         int index = 0;                // position in the file, from 1 (messages)
     };
 

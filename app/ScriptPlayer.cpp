@@ -5,6 +5,7 @@
 #include "app/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screenshot.h"
 #include "framework/view/UISystem.h"
 #include "race/bootstrap/GameApp.h"
 
@@ -64,6 +65,14 @@ void ScriptPlayer::Update() {
         m_pending.erase(m_pending.begin());
         Do(*action);
     }
+    for (Shot& shot : m_shots) {
+        Engine::Screenshot::Request(
+            shot.frames == 1
+                ? shot.file
+                : Engine::Screenshot::PathFor(shot.file, shot.next - 1, static_cast<size_t>(shot.frames)));
+        ++shot.next;
+    }
+    std::erase_if(m_shots, [](const Shot& s) { return s.next > s.frames; });
 }
 
 void ScriptPlayer::Do(const InputScript::Action& action) {
@@ -84,6 +93,9 @@ void ScriptPlayer::Do(const InputScript::Action& action) {
             }
             break;
         }
+        case InputScript::Deed::Screenshot:
+            m_shots.push_back({action.file, 1, action.frames});
+            break;
         case InputScript::Deed::Quit:
             m_quit = true;
             break;

@@ -44,6 +44,12 @@ private:
     std::vector<std::string> m_openViews;
     bool m_failed = false;
     bool m_quit = false;
+    // Screenshots still to ask for, one a frame.
+    struct Shot {
+        std::string file;
+        int next = 1, frames = 1;
+    };
+    std::vector<Shot> m_shots;
 };
 
 }  // namespace TempoDrive

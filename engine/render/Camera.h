@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/BloomSettings.h"
 
 namespace Engine {
 
@@ -41,6 +42,8 @@ public:
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit n: objects on layer n are drawn
     RenderType renderType = RenderType::Base;
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport x, y, width, height as fractions of the screen
+    // Glow over what this camera (and its overlay stack) drew; base cameras only.
+    BloomSettings bloom;
 
     // Overlay cameras drawn after this one. Destroyed cameras read null and are skipped.
     std::vector<Ref<Camera>> stack;

@@ -11,6 +11,11 @@ void NullRenderBackend::BeginFrame() {
 
 void NullRenderBackend::Draw(const Camera& camera, std::span<Renderer* const> renderers) {
     ++m_passes;
+    if (m_bloomAllowed && camera.bloom.enabled && camera.renderType == Camera::RenderType::Base &&
+        m_lastBloomFrame != m_frames) {
+        m_lastBloomFrame = m_frames;
+        ++m_bloomFrames;
+    }
     if (recordDraws)
         m_lastFrame.push_back(
             Pass{camera.gameObject() ? camera.gameObject()->name() : std::string(), renderers.size()});

@@ -26,6 +26,11 @@ public:
     void EndFrame() override {}
     bool wantsRenderers() const override { return recordDraws; }
 
+    void setBloomAllowed(bool allowed) override { m_bloomAllowed = allowed; }
+    bool bloomAllowed() const override { return m_bloomAllowed; }
+    // Frames in which a base camera asked for the glow while it was allowed (a window would have drawn it).
+    uint64_t bloomFrames() const { return m_bloomFrames; }
+
     bool recordDraws = false;
     uint64_t frames() const { return m_frames; }
     uint64_t passes() const { return m_passes; }
@@ -35,6 +40,9 @@ private:
     glm::ivec2 m_screen;
     uint64_t m_frames = 0;
     uint64_t m_passes = 0;
+    uint64_t m_bloomFrames = 0;
+    uint64_t m_lastBloomFrame = 0;
+    bool m_bloomAllowed = true;
     std::vector<Pass> m_lastFrame;
 };
 

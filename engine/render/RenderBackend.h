@@ -25,6 +25,9 @@ public:
     virtual void EndFrame() = 0;
     // False lets the system skip gathering renderers per camera (Draw then gets an empty list).
     virtual bool wantsRenderers() const { return true; }
+    // The switch of the glow that cameras ask for (Camera::bloom); back ends without one report false.
+    virtual void setBloomAllowed(bool) {}
+    virtual bool bloomAllowed() const { return false; }
 };
 
 }  // namespace Engine

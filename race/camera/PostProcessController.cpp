@@ -1,5 +1,6 @@
 #include "race/camera/PostProcessController.h"
 
+#include "engine/render/Camera.h"
 #include "race/camera/Bloom.h"
 #include "race/camera/ChromaticAberration.h"
 #include "race/camera/PostProcessVolume.h"
@@ -22,6 +23,23 @@ void PostProcessController::Init() {
 void PostProcessController::ChangeChargeState(bool inChargeState) {
     if (m_ChromaticAberration)
         m_ChromaticAberration->intensity = inChargeState ? 1.0f : 0.0f;
+}
+
+}  // namespace TempoDrive
+
+namespace TempoDrive {
+
+void PostProcessController::LateUpdate() {
+    auto* camera = GetComponent<Engine::Camera>();
+    if (!camera)
+        return;
+    const bool on =
+        m_Volume && m_Volume->isActiveAndEnabled() && m_Bloom && m_Bloom->active && m_Volume->weight > 0.0f;
+    camera->bloom.enabled = on;
+    if (on) {
+        camera->bloom.intensity = m_Bloom->intensity * m_Volume->weight;
+        camera->bloom.threshold = m_Bloom->threshold;
+    }
 }
 
 }  // namespace TempoDrive

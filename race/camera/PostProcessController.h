@@ -8,7 +8,8 @@ class Bloom;
 class ChromaticAberration;
 class PostProcessVolume;
 
-// Switches the chromatic aberration of the volume beside it on while a boost runs.
+// Switches the chromatic aberration of the volume beside it on while a boost runs, and drives the camera's
+// glow from the profile's bloom (on while the volume and the override are active).
 class PostProcessController : public Engine::Component {
 public:
     void Init();
@@ -19,6 +20,8 @@ public:
     ChromaticAberration* chromaticAberration() const { return m_ChromaticAberration; }
 
     void Awake() override;
+    // Hands the bloom override to the camera beside the volume, where the render back end reads it.
+    void LateUpdate() override;
 
 private:
     PostProcessVolume* m_Volume = nullptr;

@@ -362,12 +362,16 @@ GameObject* BuildRoadEnd(Transform* parent) {
     return root;
 }
 
+// The infinite run's end slab lies under the road pieces the interlude lays from the same point: its top
+// sits this far below the road surface, so the two never share a plane (no depth fighting).
+constexpr float kPlatformDrop = 0.25f;
+
 GameObject* BuildRoadPlatform(Transform* parent) {
     GameObject* root = Engine::Prefab::CreateRoot("RoadPlatform", parent);
     Transform* t = root->transform();
     Piece("Slab", t, MeshAt("Box", [] { return ProceduralMeshes::Box(vec3(1.0f)); }),
-          TrackMaterials::Neon("PlatformFloor", kDark, 0.3f), vec3(0.0f, -0.2f, 30.0f), vec3(0.0f),
-          vec3(kRoadWidth + 4.0f, 0.4f, 60.0f));
+          TrackMaterials::Neon("PlatformFloor", kDark, 0.3f), vec3(0.0f, -kPlatformDrop - 0.2f, 30.0f),
+          vec3(0.0f), vec3(kRoadWidth + 4.0f, 0.4f, 60.0f));
     for (float x : {-(kRoadWidth * 0.5f + 2.0f), kRoadWidth * 0.5f + 2.0f})
         Piece("Rail", t, MeshAt("Box", [] { return ProceduralMeshes::Box(vec3(1.0f)); }),
               TrackMaterials::Neon("PlatformRail", kViolet, 2.2f), vec3(x, 0.15f, 30.0f), vec3(0.0f),

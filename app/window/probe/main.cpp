@@ -9,6 +9,10 @@
 //     --expect-not X,Y,RRGGBB[,TOL]    ... is not
 //     --ink X0,Y0,X1,Y1,RRGGBB,MIN,MAX the share of pixels of the box within 60 of the colour is in [MIN,
 //     MAX]
+//     --detail X0,Y0,X1,Y1,N           the box holds at least N distinct colours (not hidden by a flat fill)
+//     --bright X0,Y0,X1,Y1,MIN         at least the share MIN of the box is bright (a channel above 150)
+//     --same OTHER.png,X0,Y0,X1,Y1,MAX at most the share MAX of the box differs from OTHER by more than
+//                                      48 in a channel (the same scene drawn twice)
 //   X and Y are fractions of the width and height from the top-left corner.
 #include <algorithm>
 #include <cmath>
@@ -67,6 +71,35 @@ void Median(const Image& img, double fx, double fy, int out[3]) {
     }
 }
 
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// The box of four fractions starting at v[first]; false when they are not four.
+bool ReadBox(const Image& img, const std::vector<std::string>& v, size_t first, Box& box) {
+    if (v.size() < first + 4)
+        return false;
+    box.x0 = std::clamp(static_cast<int>(std::atof(v[first].c_str()) * img.w), 0, img.w);
+    box.y0 = std::clamp(static_cast<int>(std::atof(v[first + 1].c_str()) * img.h), 0, img.h);
+    box.x1 = std::clamp(static_cast<int>(std::atof(v[first + 2].c_str()) * img.w), 0, img.w);
+    box.y1 = std::clamp(static_cast<int>(std::atof(v[first + 3].c_str()) * img.h), 0, img.h);
+    return box.x1 > box.x0 && box.y1 > box.y0;
+}
+
+std::string BoxText(const std::vector<std::string>& v, size_t first) {
+    return v[first] + "," + v[first + 1] + ".." + v[first + 2] + "," + v[first + 3];
+}
+
+bool Load(const char* path, Image& img) {
+    int comp = 0;
+    unsigned char* data = stbi_load(path, &img.w, &img.h, &comp, 3);
+    if (!data)
+        return false;
+    img.rgb.assign(data, data + static_cast<size_t>(img.w) * img.h * 3);
+    stbi_image_free(data);
+    return true;
+}
+
 int Distance(const int a[3], const int b[3]) {
     return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
 }
@@ -79,14 +112,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     Image img;
-    int comp = 0;
-    unsigned char* data = stbi_load(argv[1], &img.w, &img.h, &comp, 3);
-    if (!data) {
+    if (!Load(argv[1], img)) {
         std::fprintf(stderr, "png_probe: cannot read %s: %s\n", argv[1], stbi_failure_reason());
         return 2;
     }
-    img.rgb.assign(data, data + static_cast<size_t>(img.w) * img.h * 3);
-    stbi_image_free(data);
 
     int failed = 0;
     auto report = [&](bool ok, const std::string& what) {
@@ -175,6 +204,62 @@ int main(int argc, char** argv) {
             std::snprintf(text, sizeof text, "ink %s in %s,%s..%s,%s: %.3f (wanted %.3f..%.3f)", v[4].c_str(),
                           v[0].c_str(), v[1].c_str(), v[2].c_str(), v[3].c_str(), share, lo, hi);
             report(total > 0 && share >= lo && share <= hi, text);
+        } else if (opt == "--detail" || opt == "--bright") {
+            auto v = arg();
+            Box b;
+            if (v.size() != 5 || !ReadBox(img, v, 0, b)) {
+                std::fprintf(stderr, "png_probe: %s X0,Y0,X1,Y1,N\n", opt.c_str());
+                return 2;
+            }
+            std::set<int> colours;
+            long bright = 0, total = 0;
+            for (int y = b.y0; y < b.y1; ++y)
+                for (int x = b.x0; x < b.x1; ++x) {
+                    const unsigned char* p = img.At(x, y);
+                    colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+                    bright += std::max({p[0], p[1], p[2]}) > 150 ? 1 : 0;
+                    ++total;
+                }
+            char text[200];
+            if (opt == "--detail") {
+                const size_t want = static_cast<size_t>(std::atoi(v[4].c_str()));
+                std::snprintf(text, sizeof text, "detail in %s: %zu colours (wanted at least %zu)",
+                              BoxText(v, 0).c_str(), colours.size(), want);
+                report(colours.size() >= want, text);
+            } else {
+                const double share = static_cast<double>(bright) / static_cast<double>(total);
+                const double want = std::atof(v[4].c_str());
+                std::snprintf(text, sizeof text, "bright in %s: %.3f (wanted at least %.3f)",
+                              BoxText(v, 0).c_str(), share, want);
+                report(share >= want, text);
+            }
+        } else if (opt == "--same") {
+            auto v = arg();
+            Box b;
+            Image other;
+            if (v.size() != 6 || !ReadBox(img, v, 1, b)) {
+                std::fprintf(stderr, "png_probe: --same OTHER.png,X0,Y0,X1,Y1,MAX\n");
+                return 2;
+            }
+            if (!Load(v[0].c_str(), other) || other.w != img.w || other.h != img.h) {
+                std::fprintf(stderr, "png_probe: cannot compare with %s\n", v[0].c_str());
+                return 2;
+            }
+            long differ = 0, total = 0;
+            for (int y = b.y0; y < b.y1; ++y)
+                for (int x = b.x0; x < b.x1; ++x) {
+                    const unsigned char* p = img.At(x, y);
+                    const unsigned char* q = other.At(x, y);
+                    const int a[3] = {p[0], p[1], p[2]}, c[3] = {q[0], q[1], q[2]};
+                    differ += Distance(a, c) > 48 ? 1 : 0;
+                    ++total;
+                }
+            const double share = static_cast<double>(differ) / static_cast<double>(total);
+            const double most = std::atof(v[5].c_str());
+            char text[300];
+            std::snprintf(text, sizeof text, "same as %s in %s: %.4f differs (allowed %.4f)", v[0].c_str(),
+                          BoxText(v, 1).c_str(), share, most);
+            report(share <= most, text);
         } else {
             std::fprintf(stderr, "png_probe: unknown check '%s'\n", opt.c_str());
             return 2;

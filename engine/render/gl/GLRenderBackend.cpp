@@ -21,6 +21,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/gl/GLBloomPass.h"
 #include "engine/render/gl/GLCanvasRenderer.h"
 #include "engine/render/gl/GLMeshCache.h"
 #include "engine/render/gl/GLShaderProgram.h"
@@ -210,6 +211,7 @@ bool GLRenderBackend::Build(std::string* error) {
 }
 
 GLRenderBackend::~GLRenderBackend() {
+    m_bloom.reset();
     m_canvas.reset();
     m_meshes.reset();
     m_textures.reset();
@@ -256,6 +258,7 @@ GLRenderBackend::Kind GLRenderBackend::KindOf(const Material* material) {
 
 void GLRenderBackend::BeginFrame() {
     m_stats = FrameStats{};
+    m_bloomWanted = false;
     m_frameOpen = !m_suspended;
     if (!m_frameOpen)
         return;
@@ -298,6 +301,11 @@ void GLRenderBackend::Draw(const Camera& camera, std::span<Renderer* const> rend
     const int vh = static_cast<int>(std::lround(camera.rect.w * size.y));
     if (vw <= 0 || vh <= 0)
         return;
+    if (camera.renderType == Camera::RenderType::Base && camera.bloom.enabled) {
+        m_bloomWanted = true;
+        m_bloomSettings = camera.bloom;
+        m_bloomRect = {vx, vy, vw, vh};
+    }
     glViewport(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vx, vy, vw, vh);
@@ -668,8 +676,48 @@ void GLRenderBackend::DrawStream(const Item& item, const PassState& pass, size_t
     m_stats.triangles += vertexCount / 3;
 }
 
+void GLRenderBackend::OverrideBloomCapabilities(bool floatTargets, int maxTextureSize) {
+    m_bloomCapsOverridden = true;
+    m_bloomFloatTargets = floatTargets;
+    m_bloomMaxTexture = maxTextureSize;
+    m_bloomOff = false;
+    m_bloom.reset();
+}
+
+void GLRenderBackend::ApplyBloom() {
+    if (!m_bloomWanted || !m_bloomAllowed || m_bloomOff || m_bloomSettings.intensity <= 0.0f)
+        return;
+    if (!m_bloom) {
+        GLBloomPass::Capabilities caps = GLBloomPass::Query(m_gles);
+        if (m_bloomCapsOverridden) {
+            caps.floatTargets = m_bloomFloatTargets;
+            caps.maxTextureSize = m_bloomMaxTexture;
+        }
+        std::string why = GLBloomPass::Unsupported(caps, {m_bloomRect.z, m_bloomRect.w});
+        if (why.empty()) {
+            m_bloom = GLBloomPass::Create(m_gles, &why);
+            if (!m_bloom && why.empty())
+                why = "its programs do not build";
+        }
+        if (!m_bloom) {
+            m_bloomOff = true;
+            Log::Warning("render: glow pass off: " + why);
+            return;
+        }
+    }
+    if (!m_bloom->Apply({m_bloomRect.x, m_bloomRect.y}, {m_bloomRect.z, m_bloomRect.w}, m_bloomSettings)) {
+        m_bloomOff = true;
+        m_bloom.reset();
+        Log::Warning("render: glow pass off: its half-float targets are incomplete here");
+        return;
+    }
+    m_stats.glow = true;
+    m_stats.drawCalls += static_cast<uint32_t>(m_bloom->lastDraws());
+}
+
 void GLRenderBackend::EndFrame() {
     if (m_frameOpen) {
+        ApplyBloom();
         if (m_drawUI) {
             m_canvas->Draw(m_origin, m_size);
             m_stats.uiGraphics = m_canvas->lastFrame().graphics;

@@ -9,10 +9,12 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/BloomSettings.h"
 #include "engine/render/RenderBackend.h"
 
 namespace Engine {
 
+class GLBloomPass;
 class GLCanvasRenderer;
 class GLMeshCache;
 class GLShaderProgram;
@@ -54,6 +56,7 @@ public:
         uint32_t culled = 0;
         uint32_t uiGraphics = 0;
         uint32_t uiBatches = 0;
+        bool glow = false;  // the glow pass ran
     };
 
     // Compiles the programs; null with *error when the context cannot run them.
@@ -73,6 +76,12 @@ public:
     void setSuspended(bool suspended) { m_suspended = suspended; }
     bool suspended() const { return m_suspended; }
     void setDrawUI(bool on) { m_drawUI = on; }
+    // The glow pass runs over a base camera that asks for it (Camera::bloom) while allowed, and while the
+    // context offers what it needs: otherwise it stays off, reported by one log line.
+    void setBloomAllowed(bool allowed) override { m_bloomAllowed = allowed; }
+    bool bloomAllowed() const override { return m_bloomAllowed; }
+    // Replaces what the context reports to the glow pass (a context without float targets, say).
+    void OverrideBloomCapabilities(bool floatTargets, int maxTextureSize);
 
     void SetTextRenderer(std::shared_ptr<TtfTextRenderer> renderer);
     // Draws materials whose shader is `name` with a built-in shader; false for an unknown built-in.
@@ -109,6 +118,7 @@ private:
     void DrawStream(const Item& item, const PassState& pass, size_t vertexCount);
     void SetCommonSurface(GLShaderProgram& program, const PassState& pass, bool additive);
     void ApplyState(bool blend, bool additive, bool depthWrite, int cull);
+    void ApplyBloom();
 
     bool m_gles;
     glm::ivec2 m_drawable{1, 1}, m_origin{0, 0}, m_size{1125, 2436};
@@ -119,6 +129,16 @@ private:
     std::unique_ptr<GLTextureCache> m_textures;
     std::unique_ptr<GLMeshCache> m_meshes;
     std::unique_ptr<GLCanvasRenderer> m_canvas;
+    std::unique_ptr<GLBloomPass> m_bloom;
+    bool m_bloomAllowed = true;
+    bool m_bloomOff = false;  // unsupported here: reported once, never retried
+    bool m_bloomCapsOverridden = false;
+    bool m_bloomFloatTargets = true;
+    int m_bloomMaxTexture = 0;
+    // The glow asked for by this frame's base camera, over its pixel rect (lower-left origin).
+    bool m_bloomWanted = false;
+    BloomSettings m_bloomSettings;
+    glm::ivec4 m_bloomRect{0};
     std::shared_ptr<TtfTextRenderer> m_text;
     std::map<std::string, Kind> m_kinds;
     std::set<std::string> m_reportedShaders;

@@ -96,6 +96,11 @@ void GLShaderProgram::Set(const char* name, float v) {
         glUniform1f(loc, v);
 }
 
+void GLShaderProgram::Set(const char* name, const glm::vec2& v) {
+    if (int loc = Location(name); loc >= 0)
+        glUniform2fv(loc, 1, glm::value_ptr(v));
+}
+
 void GLShaderProgram::Set(const char* name, const glm::vec3& v) {
     if (int loc = Location(name); loc >= 0)
         glUniform3fv(loc, 1, glm::value_ptr(v));

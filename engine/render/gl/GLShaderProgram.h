@@ -28,6 +28,7 @@ public:
     int Location(const char* name);
     void Set(const char* name, int v);
     void Set(const char* name, float v);
+    void Set(const char* name, const glm::vec2& v);
     void Set(const char* name, const glm::vec3& v);
     void Set(const char* name, const glm::vec4& v);
     void Set(const char* name, const glm::mat3& v);

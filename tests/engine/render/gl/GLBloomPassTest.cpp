@@ -1,0 +1,162 @@
+#include "engine/render/gl/GLBloomPass.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GLRenderBackend.h"
+#include "tests/engine/render/gl/GLTestWindow.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kSize = 100;
+
+TEST(GLBloomPassSupport, NeedsHalfFloatTargetsAndTexturesOfHalfTheScreen) {
+    struct Case {
+        GLBloomPass::Capabilities caps;
+        glm::ivec2 screen;
+        const char* reason;  // fragment of the reason, or null when supported
+    };
+    const std::vector<Case> cases = {
+        {{true, 4096}, {540, 1170}, nullptr},        {{true, 585}, {540, 1170}, nullptr},
+        {{false, 16384}, {540, 1170}, "half-float"}, {{true, 512}, {540, 1170}, "maximum texture size 512"},
+        {{true, 64}, {100, 100}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string why = GLBloomPass::Unsupported(c.caps, c.screen);
+        if (!c.reason) {
+            EXPECT_TRUE(why.empty()) << why;
+        } else {
+            EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+        }
+    }
+}
+
+class GLBloomPassTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        RenderSettings::Reset();
+        std::string why;
+        m_gl = TestSupport::GLTestWindow::Open({kSize, kSize}, &why);
+        if (!m_gl)
+            GTEST_SKIP() << "no GL context: " << why;
+    }
+    void TearDown() override {
+        m_gl.reset();
+        RenderSettings::Reset();
+        EngineFixture::TearDown();
+    }
+
+    // Orthographic over x and y in -5..5, black background, asking for the glow.
+    Camera* MakeCamera(bool bloom) {
+        auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 5.0f;
+        cam->nearClipPlane = 0.1f;
+        cam->farClipPlane = 100.0f;
+        cam->clearFlags = Camera::ClearFlags::SolidColor;
+        cam->backgroundColor = {0, 0, 0, 1};
+        cam->bloom.enabled = bloom;
+        cam->bloom.intensity = 1.0f;
+        cam->bloom.threshold = 0.6f;
+        return cam;
+    }
+
+    // A 2 x 2 unit (20 pixel) square in the middle of the screen.
+    GameObject* Square(const glm::vec4& color) {
+        auto mesh = std::make_unique<Mesh>("Quad");
+        mesh->SetPositions({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+        mesh->SetNormals(std::vector<glm::vec3>(4, glm::vec3(0, 0, -1)));
+        mesh->SetUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        mesh->SetIndices({0, 1, 2, 0, 2, 3});
+        m_materials.push_back(std::make_unique<Material>("Unlit"));
+        Material* material = m_materials.back().get();
+        material->SetColor("_BaseColor", color);
+        GameObject* go = GameObject::Create("Quad");
+        go->transform()->setPosition({0, 0, 5});
+        go->AddComponent<MeshFilter>()->setSharedMesh(mesh.get());
+        go->AddComponent<MeshRenderer>()->setSharedMaterial(material);
+        m_meshes.push_back(std::move(mesh));
+        return go;
+    }
+
+    std::unique_ptr<TestSupport::GLTestWindow> m_gl;
+    std::vector<std::unique_ptr<Mesh>> m_meshes;
+    std::vector<std::unique_ptr<Material>> m_materials;
+};
+
+TEST_F(GLBloomPassTest, BrightPixelsBleedLightAroundThemAndDarkOnesDoNot) {
+    struct Case {
+        glm::vec4 color;
+        bool bloom;
+        bool glows;
+    };
+    const std::vector<Case> cases = {
+        {{1, 1, 1, 1}, true, true},
+        {{0.2f, 1.0f, 0.9f, 1}, true, true},  // a saturated neon is bright by its brightest channel
+        {{1, 1, 1, 1}, false, false},
+        {{0.3f, 0.3f, 0.3f, 1}, true, false},  // below the threshold
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "colour " << c.color.r << "," << c.color.g << "," << c.color.b
+                                        << " bloom " << c.bloom);
+        Camera* camera = MakeCamera(c.bloom);
+        GameObject* square = Square(c.color);
+        m_gl->Render();
+        const glm::ivec4 inside = m_gl->Pixel(50, 50);
+        const glm::ivec4 near = m_gl->Pixel(50, 64);  // 4 pixels above the square's top edge
+        const glm::ivec4 far = m_gl->Pixel(3, 3);
+        EXPECT_GE(inside.g, static_cast<int>(c.color.g * 255.0f) - 3);
+        if (c.glows) {
+            EXPECT_GT(near.g, 12) << near.r << "," << near.g << "," << near.b;
+        } else {
+            EXPECT_LE(near.g, 2) << near.r << "," << near.g << "," << near.b;
+        }
+        EXPECT_LE(far.g, 2);
+        EXPECT_EQ(m_gl->backend().lastFrame().glow, c.bloom);
+        camera->gameObject()->SetActive(false);
+        square->SetActive(false);
+    }
+}
+
+TEST_F(GLBloomPassTest, WithoutFloatTargetsThePassIsOffWithOneLogLineAndTheSceneIsDrawn) {
+    TestSupport::LogCapture log;
+    m_gl->backend().OverrideBloomCapabilities(false, 16384);
+    MakeCamera(true);
+    Square({1, 1, 1, 1});
+    for (int i = 0; i < 3; ++i)
+        m_gl->Render();
+    EXPECT_EQ(log.Count("glow pass off"), 1);
+    EXPECT_FALSE(m_gl->backend().lastFrame().glow);
+    EXPECT_GE(m_gl->Pixel(50, 50).g, 250);
+    EXPECT_LE(m_gl->Pixel(50, 64).g, 2);
+}
+
+TEST_F(GLBloomPassTest, TheSwitchTurnsThePassOffAndOnAgain) {
+    MakeCamera(true);
+    Square({1, 1, 1, 1});
+    m_gl->backend().setBloomAllowed(false);
+    m_gl->Render();
+    EXPECT_FALSE(m_gl->backend().lastFrame().glow);
+    EXPECT_LE(m_gl->Pixel(50, 64).g, 2);
+    m_gl->backend().setBloomAllowed(true);
+    m_gl->Render();
+    EXPECT_TRUE(m_gl->backend().lastFrame().glow);
+    EXPECT_GT(m_gl->Pixel(50, 64).g, 12);
+}
+
+}  // namespace
