@@ -97,7 +97,7 @@ private:
         int pointerId = 0;
         glm::vec2 position{0.0f};
         glm::vec2 delta{0.0f};
-        std::string text;
+        std::string text{};
         UIKey key = UIKey::Enter;
     };
 

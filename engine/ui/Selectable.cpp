@@ -68,7 +68,7 @@ Selectable::SelectionState Selectable::StateFor(bool interactable) const {
 }
 
 glm::vec4 Selectable::StateTint(SelectionState state) const {
-    glm::vec4 c;
+    glm::vec4 c{1.0f};
     switch (state) {
         case SelectionState::Normal:
             c = m_colors.normalColor;

@@ -124,7 +124,7 @@ std::string GameApp::FormatDate(int64_t unixMillis) {
     int y = 0;
     unsigned m = 0, d = 0;
     CivilFromDays(days, y, m, d);
-    char text[32];
+    char text[80];  // room for any int year and field, so nothing can be cut
     std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", y, m, d,
                   static_cast<int>(secondsOfDay / 3600), static_cast<int>(secondsOfDay / 60 % 60),
                   static_cast<int>(secondsOfDay % 60));
@@ -219,7 +219,7 @@ void GameApp::OnLoginSuccess() {
         return;
     }
     NimbusFramework::UISystem::Instance();
-    RaceViews::OpenTips();
+    RaceViews::Get().OpenTips();
     s_started = true;
     NimbusFramework::EventCenter::Broadcast(EventName::LoadingToGame);
 }
@@ -295,7 +295,7 @@ void GameApp::PayRateReward() {
         vehicles->UnlockVehicle(kRateRewardVehicle, true);
         SDKExtension::SetUserProperty(KVItems().Set("rate_motor_" + std::to_string(kRateRewardVehicle), 1));
     }
-    RaceViews::CloseRate();
+    RaceViews::Get().CloseRate();
 }
 
 void GameApp::InstallSdkHooks() {

@@ -28,21 +28,21 @@ public:
     struct State {
         float duration = 1.0f;
         bool loop = true;
-        std::function<void(float time)> sample;
-        std::vector<Event> events;
+        std::function<void(float time)> sample{};
+        std::vector<Event> events{};
         // Where a clip that does not loop goes when it ends; empty: it holds its last pose.
-        std::string next;
+        std::string next{};
         // Speed factor of this state, on top of the animator's speed.
         float speed = 1.0f;
     };
     struct Transition {
         // Empty: from any state (except the target itself).
-        std::string from;
-        std::string to;
+        std::string from{};
+        std::string to{};
         // Fires when this trigger is set (and consumes it)...
-        std::string trigger;
+        std::string trigger{};
         // ...or, with no trigger, when this bool parameter equals boolValue.
-        std::string boolName;
+        std::string boolName{};
         bool boolValue = true;
     };
 
