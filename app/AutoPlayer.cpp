@@ -337,7 +337,7 @@ void AutoPlayer::SteerTo(float lateral) {
         error = wanted - move->currentValue();
     if (std::fabs(error) < kDeadBand)
         return;
-    const float sensitivity = std::max(GameConfig::sensitivity, 0.01f);
+    const float sensitivity = std::max(GameConfig::Sensitivity(), 0.01f);
     const float step = std::clamp(error / sensitivity, -kMaxStep, kMaxStep);
 
     if (!m_input.pressed() || m_recentre) {

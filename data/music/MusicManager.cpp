@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/music/MusicTable.h"
+#include "data/music/RhythmPointTable.h"
 #include "data/store/DBManager.h"
 #include "data/store/JsonTableReader.h"
 #include "data/store/MusicDB.h"
@@ -26,7 +27,6 @@
 #include "framework/service/AssetService.h"
 #include "framework/service/CacheService.h"
 #include "framework/service/NetService.h"
-#include "race/timeline/RhythmPointTable.h"
 #include "sdk/bridge/KVItems.h"
 #include "sdk/facade/SDKExtension.h"
 

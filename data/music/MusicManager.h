@@ -11,8 +11,8 @@
 #include "data/music/ChangeMusicEvent.h"
 #include "data/music/Music.h"
 #include "data/music/MusicRegion.h"
+#include "data/music/RhythmPoint.h"
 #include "framework/core/MonoSingleton.h"
-#include "race/timeline/RhythmPoint.h"
 
 namespace Engine {
 class AudioClip;

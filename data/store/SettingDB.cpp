@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/audio/AudioSettingsProvider.h"
-#include "race/bootstrap/GameConfig.h"
 #include "sdk/facade/SdkRuntimeFlags.h"
 
 namespace TempoDrive {
@@ -32,7 +31,6 @@ private:
 };
 
 SettingDB::SettingDB() : m_audioSettings(std::make_unique<AudioSettings>(*this)) {
-    GameConfig::sensitivity = SteeringSensitivity(sensitivity.value());
     ApplyPublishModel(isDebug.value());
     NimbusFramework::AudioSettingsProvider::SetCurrent(m_audioSettings.get());
 }
@@ -44,7 +42,7 @@ SettingDB::~SettingDB() {
 
 float SettingDB::SteeringSensitivity(float position) {
     const float t = std::clamp(position, 0.0f, 1.0f);
-    return GameConfig::min_sensitivity + (GameConfig::max_sensitivity - GameConfig::min_sensitivity) * t;
+    return kMinSteering + (kMaxSteering - kMinSteering) * t;
 }
 
 }  // namespace TempoDrive

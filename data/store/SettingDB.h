@@ -7,16 +7,16 @@
 
 namespace TempoDrive {
 
-// The player's settings. Every field persists under its own name; loading applies the steering
-// sensitivity and the publish model once (see the constructor). It is also where the audio system reads
-// the volumes (registered as the current AudioSettingsProvider while it exists).
+// The player's settings. Every field persists under its own name; loading applies the publish model once
+// (see the constructor); the race reads the steering sensitivity whenever it steers. It is also where the
+// audio system reads the volumes (registered as the current AudioSettingsProvider while it exists).
 class SettingDB {
 public:
     template <class T>
     using Bind = NimbusFramework::BindValue<T>;
 
-    // Loads every key, then sets GameConfig::sensitivity = lerp(min, max, clamp(sensitivity, 0, 1)) and
-    // the application's publish model from isDebug (debug mode switched on later waits for the next start).
+    // Loads every key, then sets the application's publish model from isDebug (debug mode switched on
+    // later waits for the next start).
     SettingDB();
     ~SettingDB();
     SettingDB(const SettingDB&) = delete;
@@ -29,6 +29,9 @@ public:
     Bind<std::string> language{"language", "EN"};  // a LanguageType member name
     Bind<bool> vibrate{"vibrate", true};
 
+    // Steering sensitivity range, in lane-fractions per unit of drag.
+    static constexpr float kMinSteering = 1.0f;
+    static constexpr float kMaxSteering = 5.0f;
     // The steering sensitivity a slider position stands for: 1 + 4 x position, position clamped to 0..1.
     static float SteeringSensitivity(float position);
 

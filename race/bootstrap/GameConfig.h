@@ -6,7 +6,7 @@
 
 namespace TempoDrive {
 
-// Tuning constants compiled into their users, plus two adjustable statics.
+// Tuning constants compiled into their users, one adjustable static and the live steering sensitivity.
 struct GameConfig {
     // Reference screen size in pixels (nothing reads them).
     static constexpr float default_screen_width = 1125.0f;
@@ -25,14 +25,14 @@ struct GameConfig {
     // Beat gaps in milliseconds that steer the pickup placement patterns.
     static constexpr int abreast_rhythm_interval = 350;
     static constexpr int move_around_rhythm_interval = 600;
-    // Steering sensitivity range.
-    static constexpr float max_sensitivity = 5.0f;
-    static constexpr float min_sensitivity = 1.0f;
     // Bound of the avatar numbers drawn for PVP opponents.
     static constexpr int pvp_head_amount = 5;
 
-    // Steering sensitivity; overwritten from the persisted setting and by the settings slider.
-    static inline float sensitivity = 3.5f;
+    // Steering sensitivity before the player's settings are loaded.
+    static constexpr float default_sensitivity = 3.5f;
+    // The steering sensitivity of the player's settings slider as it stands now (default_sensitivity
+    // while no settings are loaded).
+    static float Sensitivity();
     // World point that flying coins head for.
     static inline glm::vec3 coin_fly_target_pos{12.5f, 54.0f, 90.0f};
 

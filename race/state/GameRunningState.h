@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/music/PressKeyType.h"
 #include "engine/core/Ref.h"
 #include "race/state/BaseGameState.h"
-#include "race/timeline/PressKeyType.h"
 #include "sdk/analytics/SS_FirstMusic_Attr.h"
 
 namespace Engine {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "data/music/RhythmPoint.h"
 #include "engine/render/MeshRenderer.h"
 #include "race/timeline/MusicClockSync.h"
 #include "race/timeline/MusicView.h"
 #include "race/timeline/PassRhythmPointEvent.h"
-#include "race/timeline/RhythmPoint.h"
 
 namespace Engine {
 class AudioClip;

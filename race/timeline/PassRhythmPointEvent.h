@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/music/PressKeyType.h"
 #include "framework/events/CallBack.h"
 #include "framework/events/CallBackList.h"
-#include "race/timeline/PressKeyType.h"
 
 namespace TempoDrive {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "race/timeline/RhythmPoint.h"
+#include "data/music/RhythmPoint.h"
 
 namespace TempoDrive {
 

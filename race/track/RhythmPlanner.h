@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "race/timeline/RhythmPoint.h"
+#include "data/music/RhythmPoint.h"
 #include "race/track/KeyBeats.h"
 #include "race/track/PositionAndRotation.h"
 #include "race/track/RhythmData.h"

@@ -43,7 +43,7 @@ void MoveController::AddMove(float value) {
         _targetValue = _currentValue;
         _moveDir = dir;
     }
-    _targetValue = std::clamp(_targetValue + GameConfig::sensitivity * value, 0.0f, 1.0f);
+    _targetValue = std::clamp(_targetValue + GameConfig::Sensitivity() * value, 0.0f, 1.0f);
 }
 
 void MoveController::ApplyPosition() {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "data/music/MusicManager.h"
+#include "data/music/RhythmPointTable.h"
 #include "data/store/DBManager.h"
 #include "data/store/UserInfoDB.h"
 #include "engine/assets/AssetStore.h"
@@ -31,7 +32,6 @@
 #include "engine/platform/PreferenceStore.h"
 #include "framework/core/SingletonRegistry.h"
 #include "framework/save/SaveKit.h"
-#include "race/timeline/RhythmPointTable.h"
 
 namespace {
 

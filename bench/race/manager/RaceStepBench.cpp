@@ -160,7 +160,7 @@ void BM_RaceStep(benchmark::State& state) {
     for (auto _ : state) {
         // Steer like a player: towards the lane of the coming beat, a small drag per frame.
         const float gap = race.map->currentPos() - race.gm->move->targetValue();
-        race.gm->move->AddMove(std::clamp(gap, -0.02f, 0.02f) / GameConfig::sensitivity);
+        race.gm->move->AddMove(std::clamp(gap, -0.02f, 0.02f) / GameConfig::Sensitivity());
         const auto start = std::chrono::steady_clock::now();
         rt.Tick();
         const double seconds =

@@ -8,7 +8,6 @@
 #include "data/store/UserInfoDB.h"
 #include "data/vehicle/VehicleDB.h"
 #include "framework/save/SaveKit.h"
-#include "race/bootstrap/GameConfig.h"
 #include "tests/data/store/StoreFixture.h"
 
 namespace {
@@ -42,7 +41,7 @@ TEST_F(DBManagerTest, FirstStartHasTheDefaultsAndCountsTheFirstLoginOfTheDay) {
     EXPECT_FLOAT_EQ(setting.sensitivity.value(), 0.5f);
     EXPECT_FLOAT_EQ(setting.musicVolume.value(), 1.0f);
     EXPECT_TRUE(setting.vibrate.value());
-    EXPECT_FLOAT_EQ(GameConfig::sensitivity, 3.0f);
+    EXPECT_FLOAT_EQ(SettingDB::SteeringSensitivity(setting.sensitivity.value()), 3.0f);
 
     const MusicDB& music = *DBManager::music();
     EXPECT_EQ(music.currentSelectMusicID.value(), "HOT01");

@@ -5,7 +5,6 @@
 #include "data/store/DBManager.h"
 #include "framework/audio/AudioSettingsProvider.h"
 #include "framework/save/SaveKit.h"
-#include "race/bootstrap/GameConfig.h"
 #include "sdk/facade/SdkRuntimeFlags.h"
 #include "tests/data/store/StoreFixture.h"
 
@@ -32,7 +31,8 @@ TEST_F(SettingDBTest, SettingsAppliedAtLoadFollowTheStoredSlider) {
          {Case{0.0f, 1.0f}, Case{0.25f, 2.0f}, Case{1.0f, 5.0f}, Case{1.7f, 5.0f}, Case{-0.3f, 1.0f}}) {
         SaveKit::SetFloat("TempoDrive_sensitivity", c.stored);
         Restart();
-        EXPECT_FLOAT_EQ(GameConfig::sensitivity, c.steering) << "stored " << c.stored;
+        EXPECT_FLOAT_EQ(SettingDB::SteeringSensitivity(DBManager::setting()->sensitivity.value()), c.steering)
+            << "stored " << c.stored;
         EXPECT_FLOAT_EQ(DBManager::setting()->sensitivity.value(), c.stored);
     }
 }

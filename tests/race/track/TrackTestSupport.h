@@ -4,9 +4,9 @@
 
 #include <glm/glm.hpp>
 
+#include "data/music/RhythmPoint.h"
 #include "engine/core/GameObject.h"
 #include "engine/spline/SplineComputer.h"
-#include "race/timeline/RhythmPoint.h"
 
 namespace TrackTests {
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "data/store/DBManager.h"
+#include "data/store/SettingDB.h"
 #include "engine/core/Transform.h"
 #include "engine/spline/SplinePositioner.h"
 #include "race/bootstrap/GameConfig.h"
@@ -22,13 +24,8 @@ protected:
         RaceFixture::SetUp();
         move = gm->move;
         PlaceVehicle(1);
-        move->Pause();  // steered by hand below
-        saved = GameConfig::sensitivity;
-        GameConfig::sensitivity = 3.0f;
-    }
-    void TearDown() override {
-        GameConfig::sensitivity = saved;
-        RaceFixture::TearDown();
+        move->Pause();                                     // steered by hand below
+        DBManager::setting()->sensitivity.setValue(0.5f);  // steering 3
     }
     void Steps(int n) {
         move->Play();
@@ -40,7 +37,6 @@ protected:
     float LaneX() const { return move->skinRoot->position().x; }
 
     MoveController* move = nullptr;
-    float saved = 0.0f;
 };
 
 TEST_F(MoveControllerTest, AThirdOfTheScreenAtSensitivityThreeCrossesToTheEdgeAndNoFurther) {
@@ -55,6 +51,15 @@ TEST_F(MoveControllerTest, AThirdOfTheScreenAtSensitivityThreeCrossesToTheEdgeAn
     EXPECT_NEAR(LaneX(), RaceRig::kCrossHalfWidth, 0.01f);
     EXPECT_NEAR(move->mirrorSkinRoot->position().x, -RaceRig::kCrossHalfWidth, 0.01f)
         << "the mirror opposite";
+}
+
+TEST_F(MoveControllerTest, TheSettingsSliderChangesTheSteeringAtOnce) {
+    DBManager::setting()->sensitivity.setValue(0.0f);  // steering 1
+    move->AddMove(0.1f);
+    EXPECT_FLOAT_EQ(move->targetValue(), 0.6f);
+    DBManager::setting()->sensitivity.setValue(1.0f);  // steering 5
+    move->AddMove(0.05f);
+    EXPECT_FLOAT_EQ(move->targetValue(), 0.85f);
 }
 
 TEST_F(MoveControllerTest, ATurnStartsFromWhereTheVehicleIsNow) {

@@ -1,4 +1,4 @@
-#include "race/timeline/RhythmPointTable.h"
+#include "data/music/RhythmPointTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "race/timeline/PressKeyType.h"
+#include "data/music/PressKeyType.h"
 
 namespace TempoDrive {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "race/timeline/RhythmPoint.h"
+#include "data/music/RhythmPoint.h"
 
 namespace TempoDrive {
 
