@@ -56,7 +56,7 @@ void GameLoader::StartLoadGameScene(LoadAction loadAction, InitScene initScene) 
 void GameLoader::OnLoadCompleted() {
     _targetPercentage = 1.0f;
     _loadComplete = true;
-    RaceViews::OpenRaceView();
+    RaceViews::Get().OpenRaceView();
 }
 
 Engine::Routine GameLoader::Progress() {

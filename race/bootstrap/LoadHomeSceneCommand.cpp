@@ -18,7 +18,7 @@ void LoadHomeSceneCommand::Excute(const NimbusFramework::ViewArgs&) {
         Engine::Camera* main = Engine::Camera::main();
         if (ui && main && ui->UICamera.get())
             main->AddToStack(ui->UICamera.get());
-        RaceViews::OpenHome();
+        RaceViews::Get().OpenHome();
     });
 }
 

@@ -29,11 +29,11 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventName.h"
 #include "framework/service/AssetService.h"
-#include "framework/view/UISystem.h"
 #include "race/ai/AIController.h"
 #include "race/bootstrap/AssetName.h"
 #include "race/bootstrap/GameApp.h"
 #include "race/bootstrap/GameData.h"
+#include "race/bootstrap/RaceViews.h"
 #include "race/camera/CameraCtrl.h"
 #include "race/camera/PostProcessController.h"
 #include "race/camera/SceneCameraController.h"
@@ -44,11 +44,6 @@
 #include "race/vehicle/BaseVehicleController.h"
 #include "race/vehicle/MoveController.h"
 #include "race/vehicle/VehicleTemplates.h"
-#include "screens/hud/ChargeComponent.h"
-#include "screens/hud/GamePauseView.h"
-#include "screens/hud/GameView.h"
-#include "screens/settlement/ReviveView.h"
-#include "screens/system/NetErrorView.h"
 
 namespace TempoDrive {
 
@@ -68,16 +63,6 @@ void PlaySfx(const char* path) {
 void SetActive(Engine::GameObject* go, bool active) {
     if (go)
         go->SetActive(active);
-}
-
-void SetActive(ChargeComponent* node, bool active) {
-    if (node)
-        node->gameObject()->SetActive(active);
-}
-
-void SetProgress(ChargeComponent* node, float progress) {
-    if (node)
-        node->SetProgress(progress);
 }
 
 // The track generator's view of the race manager.
@@ -194,8 +179,7 @@ void GameManager::OnApplicationPause(bool paused) {
     if (state != GameState::GameRunningState && state != GameState::GameInterludeState)
         return;
     Pause();
-    if (auto* ui = NimbusFramework::UISystem::Instance())
-        ui->Open<GamePauseView>();
+    RaceViews::Get().OpenPause();
 }
 
 // --- Derived values ---
@@ -229,11 +213,6 @@ std::optional<GameState> GameManager::gameState() const {
     return fsm ? fsm->currentKey() : std::nullopt;
 }
 
-GameView* GameManager::gameView() const {
-    auto* ui = NimbusFramework::UISystem::Instance();
-    return ui && ui->Contains<GameView>() ? ui->Get<GameView>() : nullptr;
-}
-
 bool GameManager::IsPvp() const {
     return CurrentMode() == GameMode::pvp;
 }
@@ -261,7 +240,7 @@ void GameManager::SetAISpline(Engine::SplineComputer* spline) {
 }
 
 void GameManager::OpenNetworkErrorView(int argument) {
-    NetErrorView::OpenWith(argument);
+    RaceViews::Get().OpenNetworkError(argument);
 }
 
 // --- Pause ---
@@ -299,18 +278,15 @@ void GameManager::PickUpRhythmPoint(int type, Engine::Transform* rhythm, const g
     const int value = std::clamp(scoreOfSinglePickRhythmPoint + kScoreStep, 0, kScoreCap);
     scoreOfSinglePickRhythmPoint = value;
     GameData::score += value;
-    GameView* view = gameView();
+    RaceViews& views = RaceViews::Get();
     if (IsPvp()) {
         GameData::pvpData.playerScore += value;
-        if (view)
-            view->UpdatePlayerPVPScore();
+        views.UpdatePlayerPvpScore();
     }
-    if (view) {
-        if (GameData::openCharge)
-            view->ShowFlyRhythm(type, impactPoint);
-        view->ShowTips(type, accumulationTimes);
-        view->UpdatePlayerScore();
-    }
+    if (GameData::openCharge)
+        views.ShowFlyRhythm(type, impactPoint);
+    views.ShowTips(type, accumulationTimes);
+    views.UpdatePlayerScore();
     for (Engine::ParticleSystem* ps : effect)
         if (ps)
             ps->Play();
@@ -323,15 +299,13 @@ void GameManager::CompetitorPickUpRhythmPoint() {
     scoreOfSinglePickRhythmPoint_AI = std::clamp(scoreOfSinglePickRhythmPoint_AI + kScoreStep, 0, kScoreCap);
     accumulationTimes_AI += 1;
     GameData::pvpData.competitorScore += scoreOfSinglePickRhythmPoint_AI;
-    if (GameView* view = gameView())
-        view->UpdateCompetitorPVPScore();
+    RaceViews::Get().UpdateCompetitorPvpScore();
 }
 
 void GameManager::ResetAccumulationTimes() {
     accumulationTimes = 0;
     scoreOfSinglePickRhythmPoint = kScoreAfterReset;
-    if (GameView* view = gameView())
-        view->ShowTips(2, 0);
+    RaceViews::Get().ShowTips(2, 0);
 }
 
 // --- Crashes and invincibility ---
@@ -344,21 +318,17 @@ void GameManager::CollideObstacle() {
         app->Vibrate(HapticTypes::HeavyImpact);
     if (camera)
         camera->CameraShake(0.25f, 2.5f, 10, 360.0f, false, true);
-    GameView* view = gameView();
-    if (view)
-        view->ShowDarkField();
+    RaceViews::Get().ShowDarkField();
     GameData::life -= 1;
     if (vehicle)
         vehicle->OnCrashObstacle(GameData::life);
-    if (view)
-        view->UpdateLife();
+    RaceViews::Get().UpdateLife();
     if (GameData::life > 0) {
         Invincible();
         return;
     }
     Pause();
-    if (auto* ui = NimbusFramework::UISystem::Instance())
-        ui->Open<ReviveView>();
+    RaceViews::Get().OpenRevive();
 }
 
 void GameManager::Invincible() {
@@ -396,18 +366,15 @@ void GameManager::CheckChargeCondition() {
         numberOfRhythmPointsNeededToCompleteTheCharge = beats / 3;
         m_chargeNeedKnown = true;
     }
-    GameView* view = gameView();
     const int needed = numberOfRhythmPointsNeededToCompleteTheCharge;
     if (numberOfRhythmPointsCurrentlyObtained < needed) {
-        if (view)
-            SetProgress(view->chargeNode1, static_cast<float>(numberOfRhythmPointsCurrentlyObtained) /
-                                               static_cast<float>(needed));
+        RaceViews::Get().SetChargeFill(static_cast<float>(numberOfRhythmPointsCurrentlyObtained) /
+                                       static_cast<float>(needed));
         return;
     }
     inChargeStatus = true;
     numberOfRhythmPointsCurrentlyObtained = 0;
-    if (view)
-        SetProgress(view->chargeNode1, 1.0f);
+    RaceViews::Get().SetChargeFill(1.0f);
     Energesis();
 }
 
@@ -423,12 +390,9 @@ void GameManager::Energesis() {
 }
 
 Engine::Routine GameManager::ChargeRoutine() {
-    if (GameView* view = gameView()) {
-        SetActive(view->chargeNode1, false);
-        SetActive(view->chargeNode2, true);
-        SetProgress(view->chargeNode2, 1.0f);
-        view->ShowChargeCompleted();
-    }
+    RaceViews::Get().ShowSprintGauge(true);
+    RaceViews::Get().SetSprintLeft(1.0f);
+    RaceViews::Get().ShowChargeCompleted();
     if (camera)
         camera->SetCameraFOV(kChargeFov, false);
     ChargeScreen(true);
@@ -445,8 +409,7 @@ Engine::Routine GameManager::ChargeRoutine() {
     while (m_chargeLeft > 0.0f) {
         co_await Engine::WaitNextFrame{};
         m_chargeLeft = std::max(0.0f, m_chargeLeft - Engine::Time::deltaTime());
-        if (GameView* view = gameView())
-            SetProgress(view->chargeNode2, m_chargeLeft / kChargeSeconds);
+        RaceViews::Get().SetSprintLeft(m_chargeLeft / kChargeSeconds);
     }
 
     inChargeStatus = false;
@@ -454,11 +417,8 @@ Engine::Routine GameManager::ChargeRoutine() {
         camera->SetDefaultFOV(false);
     ChargeScreen(false);
     SetActive(changeEffect, false);
-    if (GameView* view = gameView()) {
-        SetProgress(view->chargeNode1, 0.0f);
-        SetActive(view->chargeNode1, true);
-        SetActive(view->chargeNode2, false);
-    }
+    RaceViews::Get().SetChargeFill(0.0f);
+    RaceViews::Get().ShowSprintGauge(false);
     isInvincible = false;
     if (vehicle) {
         SetActive(vehicle->vfx_sprint, false);

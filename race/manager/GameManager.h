@@ -32,7 +32,6 @@ class AIController;
 class BaseVehicleController;
 class CameraCtrl;
 class GameFSM;
-class GameView;
 class MoveController;
 class Music;
 class MusicMedia;
@@ -113,8 +112,6 @@ public:
     int RecommendVehicleID() const { return recommendVehicleId; }
     // The state machine's current key, none before Init.
     std::optional<GameState> gameState() const;
-    // The race view when it is open, else null.
-    GameView* gameView() const;
     // The competitor's follow speed (0 without a PVP rig). Writes outside pvp, or once the rig has gone,
     // are ignored; a write while the competitor is more than kAiProgressTolerance off the music's progress
     // pins the speed to the player's instead.

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "race/bootstrap/GameApp.h"
-#include "screens/system/SplashView.h"
 
 namespace TempoDrive {
 
@@ -14,9 +13,9 @@ void LaunchScene::Build(Engine::Scene&) {
     Engine::GameObject* root = Engine::GameObject::Create(kRootName);
     root->AddComponent<GameApp>();
 
-    Engine::GameObject* splash = Engine::AssetStore::Instance().Instantiate(SplashView::kTemplate, nullptr);
+    Engine::GameObject* splash = Engine::AssetStore::Instance().Instantiate(kSplashTemplate, nullptr);
     if (!splash) {
-        Engine::Log::Error(std::string("LaunchScene: 无法创建启动画面 ") + SplashView::kTemplate);
+        Engine::Log::Error(std::string("LaunchScene: 无法创建启动画面 ") + kSplashTemplate);
         return;
     }
     Engine::SceneManager::DontDestroyOnLoad(splash);

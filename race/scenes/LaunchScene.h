@@ -11,6 +11,8 @@ namespace TempoDrive {
 class LaunchScene {
 public:
     static constexpr const char* kRootName = "GameApp";
+    // The splash's template; its layout names the SplashView component, which the screens register.
+    static constexpr const char* kSplashTemplate = "UI/UIView/SplashView.tpl";
     static void Build(Engine::Scene& scene);
 };
 

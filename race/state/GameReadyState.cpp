@@ -85,8 +85,8 @@ void GameReadyState::StartGame() {
     GameManager* gm = Manager();
     if (MapManager* map = MapManager::Instance())
         map->AppendMainRoad();
-    RaceViews::CloseGarage();
-    RaceViews::StartRaceView();
+    RaceViews::Get().CloseGarage();
+    RaceViews::Get().StartRaceView();
     if (!gm)
         return;
     if (gm->camera)

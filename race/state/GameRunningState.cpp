@@ -97,11 +97,11 @@ void GameRunningState::OnUpdate() {
 
 void GameRunningState::UpdateMusicProgress() {
     const float progress = Manager()->musicMedia->Progress();
-    RaceViews::UpdateMusicProgress(progress);
+    RaceViews::Get().UpdateMusicProgress(progress);
     _currentStar = NextStar(_currentStar, progress);
     if (_currentStar != GameData::star) {
         GameData::star = _currentStar;
-        RaceViews::UpdateStar();
+        RaceViews::Get().UpdateStar();
     }
 }
 

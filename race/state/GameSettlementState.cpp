@@ -70,7 +70,7 @@ void GameSettlementState::OnEnter() {
             musicDb->allMusicPlayInfo.Save();
             GameData::songLevel.iswin = GameData::isWin ? 1 : 0;
             SDKExtension::Report(GameData::songLevel, EventLevel::Level_10);
-            RaceViews::OpenSettlement(mode);
+            RaceViews::Get().OpenSettlement(mode);
             break;
         }
         case GameMode::infinite:
@@ -79,13 +79,13 @@ void GameSettlementState::OnEnter() {
             Tally_Level::Report(Tally_Level::Level_status::fail);
             GameData::songLevel.iswin = 0;
             SDKExtension::Report(GameData::songLevel, EventLevel::Level_10);
-            RaceViews::OpenSettlement(mode);
+            RaceViews::Get().OpenSettlement(mode);
             break;
         case GameMode::pvp:
             GameData::isWin = GameData::pvpData.playerScore >= GameData::pvpData.competitorScore;
             GameData::songLevel.iswin = GameData::isWin ? 1 : 0;
             SDKExtension::Report(GameData::songLevel, EventLevel::Level_10);
-            RaceViews::OpenSettlement(mode);
+            RaceViews::Get().OpenSettlement(mode);
             break;
     }
 }

@@ -14,6 +14,7 @@
 #include "framework/service/AssetService.h"
 #include "race/bootstrap/AssetName.h"
 #include "race/bootstrap/GameApp.h"
+#include "race/bootstrap/RaceViews.h"
 #include "race/bootstrap/TagConstant.h"
 #include "race/camera/CameraCtrl.h"
 #include "race/manager/GameManager.h"
@@ -25,7 +26,6 @@
 #include "race/track/MapManager.h"
 #include "race/vehicle/MoveController.h"
 #include "race/vehicle/VehicleTemplates.h"
-#include "screens/hud/GameView.h"
 
 namespace TempoDrive {
 
@@ -195,8 +195,7 @@ void BaseVehicleController::TakeKey(Engine::Component* other) {
     PlaySfx(AssetName::sfx_getKey);
     if (UserInfoDB* user = DBManager::userInfo())
         user->SetKeyCount(user->KeyCount() + 1);
-    if (GameView* view = GameManager::Instance->gameView())
-        view->UpdateKeyNumber();
+    RaceViews::Get().UpdateKeyNumber();
     Engine::GameObject* key = other->gameObject();
     // Keep the key from counting twice while its release is pending.
     key->SetActive(false);

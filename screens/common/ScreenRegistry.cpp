@@ -14,6 +14,7 @@
 #include "framework/view/UISystem.h"
 #include "screens/common/CoinComponent.h"
 #include "screens/common/FlyItemComponent.h"
+#include "screens/common/ScreenRaceViews.h"
 #include "screens/common/UIAnimation.h"
 #include "screens/garage/VehicleEditView.h"
 #include "screens/home/HomeView.h"
@@ -79,6 +80,7 @@ void RegisterView() {
 
 void ScreenRegistry::RegisterAll() {
     Registered().clear();
+    RaceViews::Install(std::make_unique<ScreenRaceViews>());
     for (const char* component :
          {"UIAnimation", "LocalizationText", "ChargeComponent", "AwardComponent", "RollTextComponent",
           "PlayMusicComponent", "UITypeControllerEX", "UIOperation", "ObjInfinite", "LoadingProgressBar",
@@ -138,6 +140,7 @@ void ScreenRegistry::RegisterAll() {
 }
 
 void ScreenRegistry::UnregisterAll() {
+    RaceViews::Install(nullptr);
     for (const std::string& name : Registered())
         Engine::UIComponentFactory::Unregister(name);
     Registered().clear();

@@ -10,6 +10,7 @@
 #include "framework/audio/AudioSystem.h"
 #include "race/bootstrap/AssetName.h"
 #include "race/bootstrap/GameData.h"
+#include "race/bootstrap/RaceViews.h"
 #include "race/manager/GameManager.h"
 #include "race/state/GameFSM.h"
 #include "race/state/GameSettlementState.h"
@@ -127,8 +128,7 @@ void ReviveView::OnVideoSuccess() {
         race->Play();
         if (race->vehicle)
             race->vehicle->OnRevive();
-        if (GameView* hud = race->gameView())
-            hud->UpdateLife();
+        RaceViews::Get().UpdateLife();
     }
     Tally_Level::Report(Tally_Level::Level_status::revive);
     Close();

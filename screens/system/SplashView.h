@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "framework/events/CallBack.h"
+#include "race/scenes/LaunchScene.h"
 
 namespace Engine {
 class Text;
@@ -25,7 +26,7 @@ public:
     LoadingProgressBar* loadingProgressBar = nullptr;
     GameLoader* gameLoader = nullptr;
 
-    static constexpr const char* kTemplate = "UI/UIView/SplashView.tpl";
+    static constexpr const char* kTemplate = LaunchScene::kSplashTemplate;
 
     void Awake() override;
     void OnDestroy() override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/music/RhythmPoint.h"
 #include "data/operation/OperationManager.h"
 #include "data/store/DBManager.h"
 #include "data/store/UserInfoDB.h"
@@ -13,13 +14,14 @@
 #include "engine/core/Transform.h"
 #include "race/bootstrap/GameApp.h"
 #include "race/bootstrap/GameData.h"
+#include "race/bootstrap/RaceViews.h"
 #include "race/manager/GameManager.h"
 #include "race/manager/RaceRig.h"
 #include "race/objects/TrackObjectTemplates.h"
 #include "race/timeline/MusicMedia.h"
-#include "race/timeline/RhythmPoint.h"
 #include "race/vehicle/BaseVehicleController.h"
 #include "race/vehicle/MoveController.h"
+#include "screens/common/ScreenRaceViews.h"
 #include "tests/data/store/StoreFixture.h"
 
 namespace RaceTests {
@@ -38,6 +40,8 @@ protected:
         app->setEnabled(false);
         app->gameMode = TempoDrive::GameMode::default_song;
         TempoDrive::TrackObjectTemplates::RegisterAll();
+        // The race's view calls reach the real HUD and dialogs, as in the game.
+        TempoDrive::RaceViews::Install(std::make_unique<TempoDrive::ScreenRaceViews>());
         gm = TempoDrive::RaceRig::Build();
         TempoDrive::GameData::Reset();
         TempoDrive::GameData::pvpData = {};
@@ -45,6 +49,7 @@ protected:
     }
 
     void TearDown() override {
+        TempoDrive::RaceViews::Install(nullptr);
         Engine::Time::setTimeScale(1.0f);
         StoreFixture::TearDown();
     }
