@@ -219,13 +219,16 @@ def random_test(args):
         return failures, completed, previous
 
     all_failures = []
+    finished = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for failures, completed, last in pool.map(folder, range(args.jobs)):
             all_failures += failures
+            finished += completed
             print(f"folder: {completed} runs ended before their kill; last figures {last}")
     for line in all_failures:
         print(line)
-    print(f"random kill test: {args.trials} kills, {len(all_failures)} failures")
+    print(f"random kill test: {args.trials} trials, {args.trials - finished} killed mid-run, {finished} finished "
+          f"first, {len(all_failures)} failures")
     return 1 if all_failures else 0
 
 
