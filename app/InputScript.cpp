@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -28,6 +29,14 @@ bool ReadPoint(const json& j, glm::vec2& out) {
     return true;
 }
 
+// A time of the script: finite and at most a year, so no action waits for ever.
+bool IsSeconds(const json& j, bool zeroAllowed) {
+    if (!j.is_number())
+        return false;
+    const double v = j.get<double>();
+    return std::isfinite(v) && (zeroAllowed ? v >= 0 : v > 0) && v <= 365.0 * 24 * 3600;
+}
+
 bool InScreen(const glm::vec2& p) {
     return p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f;
 }
@@ -48,7 +57,7 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // parse_error, or out_of_range for a number such as 1e400
         return std::string("not JSON: ") + e.what();
     }
     if (!root.is_object() || !root.contains("actions") || !root["actions"].is_array())
@@ -77,7 +86,7 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
         if (triggers != 1)
             return where + "needs exactly one of \"at\", \"state\", \"view\"";
         if (j.contains("at")) {
-            if (!j["at"].is_number() || j["at"].get<double>() < 0)
+            if (!IsSeconds(j["at"], true))
                 return where + "\"at\" needs seconds >= 0";
             a.trigger = Trigger::At;
             a.at = j["at"].get<double>();
@@ -93,7 +102,7 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
             a.name = j["view"].get<std::string>();
         }
         if (j.contains("after")) {
-            if (!j["after"].is_number() || j["after"].get<double>() < 0)
+            if (!IsSeconds(j["after"], true))
                 return where + "\"after\" needs seconds >= 0";
             a.after = j["after"].get<double>();
         }
@@ -133,7 +142,7 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
             if (!InScreen(a.point + a.by))
                 return where + "\"drag\" ends off the screen";
             if (d.contains("seconds")) {
-                if (!d["seconds"].is_number() || d["seconds"].get<double>() <= 0)
+                if (!IsSeconds(d["seconds"], false))
                     return where + "\"drag\".\"seconds\" needs a number > 0";
                 a.seconds = d["seconds"].get<double>();
             }

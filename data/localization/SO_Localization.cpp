@@ -39,7 +39,7 @@ SO_Localization SO_Localization::Parse(const std::string& fileName, const std::s
     Json document;
     try {
         document = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // parse_error, or out_of_range for a number such as 1e400
         errors.push_back("多语言表 " + fileName + " 不是有效的 JSON: " + e.what());
         return table;
     }

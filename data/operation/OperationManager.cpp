@@ -188,7 +188,7 @@ bool ParseSet(const std::string& text, Json& out) {
             return false;
         out = std::move(parsed);
         return true;
-    } catch (const Json::parse_error&) {
+    } catch (const Json::exception&) {  // parse_error, or out_of_range for a number such as 1e400
         return false;
     }
 }

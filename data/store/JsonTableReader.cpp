@@ -41,7 +41,7 @@ JsonTableReader::JsonTableReader(const std::string& fileName, const std::string&
 void JsonTableReader::Parse(const std::string& text) {
     try {
         m_rows = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::ordered_json::parse_error& e) {
+    } catch (const nlohmann::ordered_json::exception& e) {  // parse_error, or out_of_range for 1e400
         throw DataLoadError("配置表 " + m_fileName + " 不是有效的 JSON: " + e.what());
     }
     if (!m_rows.is_array())

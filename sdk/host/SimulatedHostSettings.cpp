@@ -1,5 +1,7 @@
 #include "sdk/host/SimulatedHostSettings.h"
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,7 +37,9 @@ bool ApplyMember(SimulatedHostSettings& s, const std::string& name, const Json& 
         return true;
     };
     auto seconds = [&](float& field) {
-        if (!value.is_number() || value.get<double>() < 0.0) {
+        // Finite and at most a year: more than any delay means.
+        if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0.0 ||
+            value.get<double>() > 365.0 * 24 * 3600) {
             error = name + " 应为不小于0的秒数";
             return false;
         }
@@ -75,7 +79,9 @@ bool ApplyMember(SimulatedHostSettings& s, const std::string& name, const Json& 
     if (name == "advertSeconds")
         return seconds(s.advertSeconds);
     if (name == "subChannel") {
-        if (!value.is_number_integer()) {
+        if (!value.is_number_integer() || value.get<int64_t>() < INT32_MIN ||
+            value.get<int64_t>() > INT32_MAX ||
+            (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(INT32_MAX))) {
             error = name + " 应为整数";
             return false;
         }

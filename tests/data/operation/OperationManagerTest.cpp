@@ -205,7 +205,9 @@ TEST_F(OperationManagerTest, ReadersFollowTheKindOfTheirValue) {
 }
 
 TEST_F(OperationManagerTest, AnEmptyOrUnreadableAnswerKeepsTheDefaultsAndIsNotCached) {
-    for (const char* answer : {"", "   ", "{}", "{oops", "[1, 2]", "null"}) {
+    // A number too large for a double is refused by the reader like any text that is not JSON.
+    for (const char* answer :
+         {"", "   ", "{}", "{oops", "[1, 2]", "null", R"({"rc_vehicle_speed": 1e400})"}) {
         TestSupport::LogCapture log;
         OM::ResetForTests();
         OM::OnRequestRemoteConfigCompleted(answer);

@@ -103,7 +103,8 @@ TEST_F(PreferenceStoreTest, KindsDefaultsAndDeletes) {
 }
 
 TEST_F(PreferenceStoreTest, SavedValuesSurviveReopen) {
-    const std::string awkward = std::string("it's \"quoted\"; DROP TABLE prefs; --\n\xe4\xb8\xad\0tail", 48);
+    static const char kAwkward[] = "it's \"quoted\"; DROP TABLE prefs; --\n\xe4\xb8\xad\0tail";
+    const std::string awkward(kAwkward, sizeof kAwkward - 1);  // the NUL inside counts, the final one not
     {
         PreferenceStore store(file);
         store.SetInt("min", INT_MIN);

@@ -49,15 +49,18 @@ TEST(SimulatedHostSettingsTest, BadSettingsAreRefusedWholeWithAReason) {
         bool isJson;
         const char* reason;
     };
-    for (const Case& c :
-         {Case{R"({"videoReady": "yes"})", true, "videoReady"},
-          Case{R"({"answerDelay": -1})", true, "answerDelay"},
-          Case{R"({"videoWatched": false, "colour": 1})", true, "colour"},
-          Case{R"([1, 2])", true, "JSON对象"}, Case{"{not json", true, "JSON对象"},
-          Case{R"({"analyticsFile": "../../etc/passwd"})", true, "analyticsFile"},
-          Case{R"({"analyticsFile": "/tmp/a.jsonl"})", true, "analyticsFile"},
-          Case{"videoReady", false, "名称=值"}, Case{"answerDelay=soon", false, "answerDelay"},
-          Case{"unknown=1", false, "unknown"}}) {
+    for (const Case& c : {Case{R"({"videoReady": "yes"})", true, "videoReady"},
+                          Case{R"({"answerDelay": -1})", true, "answerDelay"},
+                          Case{R"({"videoWatched": false, "colour": 1})", true, "colour"},
+                          Case{R"([1, 2])", true, "JSON对象"}, Case{"{not json", true, "JSON对象"},
+                          Case{R"({"analyticsFile": "../../etc/passwd"})", true, "analyticsFile"},
+                          Case{R"({"analyticsFile": "/tmp/a.jsonl"})", true, "analyticsFile"},
+                          Case{"videoReady", false, "名称=值"},
+                          Case{"answerDelay=soon", false, "answerDelay"}, Case{"unknown=1", false, "unknown"},
+                          // Beyond anything the field means or holds.
+                          Case{R"({"answerDelay": 1e12})", true, "answerDelay"},
+                          Case{"advertSeconds=1e12", false, "advertSeconds"},
+                          Case{"subChannel=99999999999", false, "subChannel"}}) {
         SimulatedHostSettings s;
         std::string error;
         const bool ok = c.isJson ? s.ApplyJson(c.input, &error) : s.ApplyOverride(c.input, &error);
