@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,17 @@ public:
     void Awake() override { g_calls.push_back(id + ".Awake"); }
     void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
     void Start() override { g_calls.push_back(id + ".Start"); }
-    void Update() override { ++updates; }
+    void Update() override {
+        ++updates;
+        ++*updateCount;
+    }
     void FixedUpdate() override { ++fixedUpdates; }
     void OnDisable() override { g_calls.push_back(id + ".OnDisable"); }
     void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
     int updates = 0;
     int fixedUpdates = 0;
+    // Outlives the probe, for checks after it has been freed.
+    std::shared_ptr<int> updateCount = std::make_shared<int>(0);
 };
 
 class RuntimeTest : public TestSupport::EngineFixture {
@@ -54,11 +60,12 @@ TEST_F(RuntimeTest, LifecycleHooksRunInOrderAndDestroyIsDeferredToTheFlush) {
 
     Ref<Probe> ref(p);
     Ref<GameObject> goRef(go);
+    const std::shared_ptr<int> updates = p->updateCount;
     Destroy(go);
     EXPECT_TRUE(ref.get());     // still allocated inside the frame
     EXPECT_FALSE(ref.valid());  // but already marked
     Frames(1);
-    EXPECT_EQ(p->updates, 1) << "a destroyed component gets no more updates";
+    EXPECT_EQ(*updates, 1) << "a destroyed component gets no more updates";
     EXPECT_FALSE(ref.get());
     EXPECT_FALSE(goRef.get());
     EXPECT_EQ(g_calls.back(), "a.OnDestroy");
