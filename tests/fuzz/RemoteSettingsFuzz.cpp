@@ -27,7 +27,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Engine::PreferenceStore::OpenInstance((dir / "prefs.sqlite").string());
     Engine::AssetStore::SetBuiltInRoot(TEMPODRIVE_SOURCE_ASSETS);
     NimbusFramework::SaveKit::prefix = "TempoDrive_";
-    static NimbusFramework::SaveBatch batch;
+    // Never closed, and never destroyed: a batch ending at exit would write through a save kit that the
+    // static destructors have already taken down.
+    static auto* batch = new NimbusFramework::SaveBatch;
+    (void)batch;
     TempoDrive::DBManager::Init();
     return 0;
 }
