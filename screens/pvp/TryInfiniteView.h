@@ -1,11 +1,24 @@
 #pragma once
 
-#include "screens/common/PlaceholderView.h"
+#include "framework/view/BaseView.h"
+
+namespace Engine {
+class Button;
+}
 
 namespace TempoDrive {
 
-// The one-time invitation to the infinite mode after the first won songs.
-// Until the screen is built it shows its title, a short line and "Main/BtnClose".
-class TryInfiniteView : public PlaceholderView {};
+// The invitation to try the infinite mode, opened once by the win screen. Empty argument list.
+// Template "UI/UIView/TryInfiniteView.tpl": "Main/BtnClose" (closes without a sound) and
+// "Main/BtnTryInfinite" (starts an infinite run through the loading screen).
+class TryInfiniteView : public NimbusFramework::BaseView {
+public:
+    Engine::Button* m_BtnClose = nullptr;
+    Engine::Button* m_BtnTryInfinite = nullptr;
+
+    void OnInit(const NimbusFramework::ViewArgs& args) override;
+    void OnShow(const NimbusFramework::ViewArgs& args) override;
+    void OnClickTryInfinite();
+};
 
 }  // namespace TempoDrive

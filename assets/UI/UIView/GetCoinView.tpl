@@ -160,6 +160,10 @@
               "alignment": "MiddleCenter",
               "raycastTarget": false,
               "bold": true
+            },
+            {
+              "type": "LocalizationText",
+              "key": "rewards.coin.title"
             }
           ]
         },
@@ -219,6 +223,10 @@
               "color": "#AEB6D9",
               "alignment": "MiddleCenter",
               "raycastTarget": false
+            },
+            {
+              "type": "LocalizationText",
+              "key": "rewards.coin.hint"
             }
           ]
         },

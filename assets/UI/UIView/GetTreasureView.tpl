@@ -120,6 +120,10 @@
               "alignment": "MiddleCenter",
               "raycastTarget": false,
               "bold": true
+            },
+            {
+              "type": "LocalizationText",
+              "key": "rewards.chest.title"
             }
           ]
         },
@@ -140,6 +144,10 @@
               "color": "#AEB6D9",
               "alignment": "MiddleCenter",
               "raycastTarget": false
+            },
+            {
+              "type": "LocalizationText",
+              "key": "rewards.chest.sub"
             }
           ]
         },
@@ -2458,6 +2466,10 @@
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
+                },
+                {
+                  "type": "LocalizationText",
+                  "key": "rewards.chest.keys"
                 }
               ]
             }

@@ -125,7 +125,10 @@
               "raycastTarget": false,
               "bold": true
             },
-            {"type": "LocalizationText", "key": "reward.sign.title"}
+            {
+              "type": "LocalizationText",
+              "key": "rewards.sign.title"
+            }
           ]
         },
         {
@@ -146,7 +149,10 @@
               "alignment": "MiddleCenter",
               "raycastTarget": false
             },
-            {"type": "LocalizationText", "key": "reward.sign.line"}
+            {
+              "type": "LocalizationText",
+              "key": "rewards.sign.sub"
+            }
           ]
         },
         {
@@ -275,6 +281,10 @@
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
                       "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "rewards.sign.day1"
                     }
                   ]
                 },
@@ -469,6 +479,10 @@
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
                       "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "rewards.sign.day2"
                     }
                   ]
                 },
@@ -508,6 +522,10 @@
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
                       "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "rewards.sign.tyre"
                     }
                   ]
                 },
@@ -663,6 +681,10 @@
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
                       "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "rewards.sign.day3"
                     }
                   ]
                 },
@@ -857,6 +879,10 @@
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
                       "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "rewards.sign.day4"
                     }
                   ]
                 },
@@ -1051,6 +1077,10 @@
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
                       "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "rewards.sign.day5"
                     }
                   ]
                 },
@@ -1090,6 +1120,10 @@
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
                       "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "rewards.sign.car"
                     }
                   ]
                 },

@@ -1,9 +1,29 @@
 {
   "name": "TryInfiniteView",
-  "rect": {"stretch": true},
-  "components": [{"type": "View", "class": "TryInfiniteView", "layer": "Top"}],
+  "rect": {
+    "stretch": true
+  },
+  "components": [
+    {
+      "type": "View",
+      "class": "TryInfiniteView",
+      "layer": "Top"
+    }
+  ],
   "children": [
-    {"name": "ImgBG", "rect": {"stretch": true}, "components": [{"type": "Image", "color": "#0B0E1AE6"}]},
+    {
+      "name": "ImgBG",
+      "rect": {
+        "stretch": true
+      },
+      "components": [
+        {
+          "type": "Image",
+          "color": "#0B0E1AE6",
+          "raycastTarget": true
+        }
+      ]
+    },
     {
       "name": "Main",
       "rect": {
@@ -11,13 +31,76 @@
         "anchorMax": [0.5, 0.5],
         "pivot": [0.5, 0.5],
         "pos": [0, 0],
-        "size": [900, 760]
+        "size": [920, 1240]
       },
       "children": [
         {
+          "name": "Glow",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, 0],
+            "size": [956, 1276]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#33E1FF22",
+              "raycastTarget": false
+            }
+          ]
+        },
+        {
+          "name": "Edge",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, 0],
+            "size": [928, 1248]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#33E1FF",
+              "raycastTarget": false
+            }
+          ]
+        },
+        {
           "name": "Panel",
-          "rect": {"stretch": true},
-          "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false}]
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, 0],
+            "size": [920, 1240]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#141833",
+              "raycastTarget": false
+            }
+          ]
+        },
+        {
+          "name": "Inner",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, -99.2],
+            "size": [880, 967.2]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#1E244700",
+              "raycastTarget": false
+            }
+          ]
         },
         {
           "name": "TxtTitle",
@@ -25,71 +108,202 @@
             "anchorMin": [0.5, 1],
             "anchorMax": [0.5, 1],
             "pivot": [0.5, 1],
-            "pos": [0, -60],
-            "size": [820, 120]
+            "pos": [0, -70],
+            "size": [840, 120]
           },
           "components": [
             {
               "type": "Text",
-              "text": "∞ INFINITE",
+              "text": "INFINITE MODE",
               "fontSize": 84,
               "color": "#33E1FF",
               "alignment": "MiddleCenter",
               "raycastTarget": false,
               "bold": true
             },
-            {"type": "LocalizationText", "key": "common.mode.infinite"}
+            {
+              "type": "LocalizationText",
+              "key": "rewards.infinite.title"
+            }
           ]
         },
         {
-          "name": "TxtLine",
+          "name": "Glow",
           "rect": {
             "anchorMin": [0.5, 0.5],
             "anchorMax": [0.5, 0.5],
             "pivot": [0.5, 0.5],
-            "pos": [0, 40],
-            "size": [800, 200]
+            "pos": [0, 210],
+            "size": [340, 340]
+          },
+          "rotation": 45,
+          "components": [
+            {
+              "type": "Image",
+              "color": "#33E1FF22",
+              "raycastTarget": false
+            }
+          ]
+        },
+        {
+          "name": "Icon",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, 210],
+            "size": [280, 280]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#33E1FF",
+              "raycastTarget": false,
+              "sprite": "UI/Icon/Infinity"
+            }
+          ]
+        },
+        {
+          "name": "TxtBody",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, -150],
+            "size": [820, 140]
           },
           "components": [
             {
               "type": "Text",
-              "text": "Endless songs, rising speed.",
+              "text": "Songs chain into one endless run that keeps speeding up.",
               "fontSize": 44,
               "color": "#AEB6D9",
               "alignment": "MiddleCenter",
               "raycastTarget": false
             },
-            {"type": "LocalizationText", "key": "pvp.tryinfinite.line"}
+            {
+              "type": "LocalizationText",
+              "key": "rewards.infinite.body"
+            }
           ]
         },
         {
-          "name": "BtnClose",
+          "name": "BtnTryInfinite",
           "rect": {
             "anchorMin": [0.5, 0],
             "anchorMax": [0.5, 0],
             "pivot": [0.5, 0],
-            "pos": [0, 70],
-            "size": [440, 140]
+            "pos": [0, 100],
+            "size": [600, 170]
           },
           "components": [
-            {"type": "Image", "color": "#3C7BFF"},
-            {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
+            {
+              "type": "Image",
+              "color": "#2FD37A",
+              "raycastTarget": true
+            },
+            {
+              "type": "Button",
+              "transition": "Scale",
+              "pressedScale": 0.92
+            }
           ],
           "children": [
             {
+              "name": "Shine",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [0, 37.4],
+                "size": [572, 61.199999999999996]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF26",
+                  "raycastTarget": false
+                }
+              ]
+            },
+            {
               "name": "TxtLabel",
-              "rect": {"stretch": true},
+              "rect": {
+                "stretch": true
+              },
               "components": [
                 {
                   "type": "Text",
-                  "text": "",
-                  "fontSize": 56,
+                  "text": "TRY NOW",
+                  "fontSize": 62,
                   "color": "#FFFFFF",
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
                 },
-                {"type": "LocalizationText", "key": "Confirm"}
+                {
+                  "type": "LocalizationText",
+                  "key": "rewards.infinite.try"
+                }
+              ]
+            }
+          ]
+        },
+        {
+          "name": "BtnClose",
+          "rect": {
+            "anchorMin": [1, 1],
+            "anchorMax": [1, 1],
+            "pivot": [1, 1],
+            "pos": [-24, -24],
+            "size": [110, 110]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#2A3060",
+              "raycastTarget": true
+            },
+            {
+              "type": "Button",
+              "transition": "Scale",
+              "pressedScale": 0.92
+            }
+          ],
+          "children": [
+            {
+              "name": "Shine",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [0, 24.2],
+                "size": [82, 39.6]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF26",
+                  "raycastTarget": false
+                }
+              ]
+            },
+            {
+              "name": "Icon",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [0, 0],
+                "size": [64, 64]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF",
+                  "raycastTarget": false,
+                  "sprite": "UI/Icon/Close"
+                }
               ]
             }
           ]

@@ -1,9 +1,29 @@
 {
   "name": "TryPVPView",
-  "rect": {"stretch": true},
-  "components": [{"type": "View", "class": "TryPVPView", "layer": "Top"}],
+  "rect": {
+    "stretch": true
+  },
+  "components": [
+    {
+      "type": "View",
+      "class": "TryPVPView",
+      "layer": "Top"
+    }
+  ],
   "children": [
-    {"name": "ImgBG", "rect": {"stretch": true}, "components": [{"type": "Image", "color": "#0B0E1AE6"}]},
+    {
+      "name": "ImgBG",
+      "rect": {
+        "stretch": true
+      },
+      "components": [
+        {
+          "type": "Image",
+          "color": "#0B0E1AE6",
+          "raycastTarget": true
+        }
+      ]
+    },
     {
       "name": "Main",
       "rect": {
@@ -11,13 +31,76 @@
         "anchorMax": [0.5, 0.5],
         "pivot": [0.5, 0.5],
         "pos": [0, 0],
-        "size": [900, 760]
+        "size": [920, 1240]
       },
       "children": [
         {
+          "name": "Glow",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, 0],
+            "size": [956, 1276]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#FF3DCB22",
+              "raycastTarget": false
+            }
+          ]
+        },
+        {
+          "name": "Edge",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, 0],
+            "size": [928, 1248]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#FF3DCB",
+              "raycastTarget": false
+            }
+          ]
+        },
+        {
           "name": "Panel",
-          "rect": {"stretch": true},
-          "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false}]
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, 0],
+            "size": [920, 1240]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#141833",
+              "raycastTarget": false
+            }
+          ]
+        },
+        {
+          "name": "Inner",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, -99.2],
+            "size": [880, 967.2]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#1E244700",
+              "raycastTarget": false
+            }
+          ]
         },
         {
           "name": "TxtTitle",
@@ -25,71 +108,265 @@
             "anchorMin": [0.5, 1],
             "anchorMax": [0.5, 1],
             "pivot": [0.5, 1],
-            "pos": [0, -60],
-            "size": [820, 120]
+            "pos": [0, -70],
+            "size": [840, 120]
           },
           "components": [
             {
               "type": "Text",
-              "text": "PVP",
+              "text": "PVP BATTLE",
               "fontSize": 84,
-              "color": "#33E1FF",
+              "color": "#FF3DCB",
               "alignment": "MiddleCenter",
               "raycastTarget": false,
               "bold": true
             },
-            {"type": "LocalizationText", "key": "common.mode.pvp"}
+            {
+              "type": "LocalizationText",
+              "key": "rewards.pvp.title"
+            }
           ]
         },
         {
-          "name": "TxtLine",
+          "name": "HeadL",
           "rect": {
             "anchorMin": [0.5, 0.5],
             "anchorMax": [0.5, 0.5],
             "pivot": [0.5, 0.5],
-            "pos": [0, 40],
-            "size": [800, 200]
+            "pos": [-190, 210],
+            "size": [260, 260]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#33E1FF",
+              "raycastTarget": false
+            }
+          ],
+          "children": [
+            {
+              "name": "Img",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [0, 0],
+                "size": [240, 240]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF",
+                  "raycastTarget": false,
+                  "sprite": "Head/head"
+                }
+              ]
+            }
+          ]
+        },
+        {
+          "name": "HeadR",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [190, 210],
+            "size": [260, 260]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#FF3DCB",
+              "raycastTarget": false
+            }
+          ],
+          "children": [
+            {
+              "name": "Img",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [0, 0],
+                "size": [240, 240]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF",
+                  "raycastTarget": false,
+                  "sprite": "Head/head3"
+                }
+              ]
+            }
+          ]
+        },
+        {
+          "name": "TxtVS",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, 210],
+            "size": [160, 120]
           },
           "components": [
             {
               "type": "Text",
-              "text": "Race against another player!",
+              "text": "VS",
+              "fontSize": 96,
+              "color": "#FFC940",
+              "alignment": "MiddleCenter",
+              "raycastTarget": false,
+              "bold": true
+            },
+            {
+              "type": "LocalizationText",
+              "key": "common.glyph.versus"
+            }
+          ]
+        },
+        {
+          "name": "TxtBody",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, -150],
+            "size": [820, 140]
+          },
+          "components": [
+            {
+              "type": "Text",
+              "text": "Race a rival to the same song. Higher score wins!",
               "fontSize": 44,
               "color": "#AEB6D9",
               "alignment": "MiddleCenter",
               "raycastTarget": false
             },
-            {"type": "LocalizationText", "key": "pvp.trypvp.line"}
+            {
+              "type": "LocalizationText",
+              "key": "rewards.pvp.body"
+            }
           ]
         },
         {
-          "name": "BtnClose",
+          "name": "BtnTry",
           "rect": {
             "anchorMin": [0.5, 0],
             "anchorMax": [0.5, 0],
             "pivot": [0.5, 0],
-            "pos": [0, 70],
-            "size": [440, 140]
+            "pos": [0, 100],
+            "size": [600, 170]
           },
           "components": [
-            {"type": "Image", "color": "#3C7BFF"},
-            {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
+            {
+              "type": "Image",
+              "color": "#FF3DCB",
+              "raycastTarget": true
+            },
+            {
+              "type": "Button",
+              "transition": "Scale",
+              "pressedScale": 0.92
+            }
           ],
           "children": [
             {
+              "name": "Shine",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [0, 37.4],
+                "size": [572, 61.199999999999996]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF26",
+                  "raycastTarget": false
+                }
+              ]
+            },
+            {
               "name": "TxtLabel",
-              "rect": {"stretch": true},
+              "rect": {
+                "stretch": true
+              },
               "components": [
                 {
                   "type": "Text",
-                  "text": "",
-                  "fontSize": 56,
+                  "text": "BATTLE",
+                  "fontSize": 62,
                   "color": "#FFFFFF",
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
                 },
-                {"type": "LocalizationText", "key": "Confirm"}
+                {
+                  "type": "LocalizationText",
+                  "key": "rewards.pvp.try"
+                }
+              ]
+            }
+          ]
+        },
+        {
+          "name": "BtnClose",
+          "rect": {
+            "anchorMin": [1, 1],
+            "anchorMax": [1, 1],
+            "pivot": [1, 1],
+            "pos": [-24, -24],
+            "size": [110, 110]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#2A3060",
+              "raycastTarget": true
+            },
+            {
+              "type": "Button",
+              "transition": "Scale",
+              "pressedScale": 0.92
+            }
+          ],
+          "children": [
+            {
+              "name": "Shine",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [0, 24.2],
+                "size": [82, 39.6]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF26",
+                  "raycastTarget": false
+                }
+              ]
+            },
+            {
+              "name": "Icon",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [0, 0],
+                "size": [64, 64]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF",
+                  "raycastTarget": false,
+                  "sprite": "UI/Icon/Close"
+                }
               ]
             }
           ]

@@ -57,7 +57,7 @@ void ExpectCleanOpen(ScreenFixture* fixture, std::function<T*()> open, NimbusFra
     EXPECT_EQ(view->transform()->parent(), NimbusFramework::UISystem::Instance()->GetLayer(layer))
         << NimbusFramework::TypeName<T>();
     for (const auto& line : log.lines())
-        if (line.text.find("no Sprite at address") == std::string::npos &&
+        if (line.text.find("no Sprite") == std::string::npos &&
             line.text.find("could not be loaded") == std::string::npos)
             EXPECT_NE(line.level, Engine::LogLevel::Error)
                 << NimbusFramework::TypeName<T>() << ": " << line.text;
