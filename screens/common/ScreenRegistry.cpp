@@ -32,10 +32,13 @@
 #include "screens/pvp/PVPMatchView.h"
 #include "screens/pvp/TryInfiniteView.h"
 #include "screens/pvp/TryPVPView.h"
+#include "screens/recommend/NewCarRecommendView.h"
+#include "screens/recommend/RecommendMusicView.h"
 #include "screens/recommend/RecommendVehicleView.h"
 #include "screens/reward/GetCoinView.h"
 #include "screens/reward/GetTreasureView.h"
 #include "screens/reward/SignView.h"
+#include "screens/reward/TaskView.h"
 #include "screens/reward/TreasureOpenEffect.h"
 #include "screens/setting/RateView.h"
 #include "screens/setting/SettingView.h"
@@ -84,7 +87,8 @@ void ScreenRegistry::RegisterAll() {
     for (const char* component :
          {"UIAnimation", "LocalizationText", "ChargeComponent", "AwardComponent", "RollTextComponent",
           "PlayMusicComponent", "UITypeControllerEX", "UIOperation", "ObjInfinite", "LoadingProgressBar",
-          "SplashView", "ReviveView", "CoinComponent", "GetCoinView", "TreasureOpenEffect"})
+          "SplashView", "ReviveView", "CoinComponent", "GetCoinView", "TreasureOpenEffect",
+          "RecommendVehicleView"})
         Remember(component);
     // Components of the screens' templates.
     // Song lists and the garage.
@@ -120,7 +124,10 @@ void ScreenRegistry::RegisterAll() {
     RegisterView<LoadingView>();
     RegisterView<HomeView>();
     RegisterView<MusicListView>();
-    RegisterView<RecommendVehicleView>();
+    RecommendVehicleView::RegisterLayoutComponent();
+    RegisterView<RecommendMusicView>();
+    RegisterView<NewCarRecommendView>();
+    RegisterView<TaskView>();
     RegisterView<VehicleEditView>();
     GetCoinView::RegisterLayoutComponent();
     RegisterView<SignView>();

@@ -67,7 +67,9 @@ void ScreenFixture::SetUp() {
     for (const char* sound : {TempoDrive::AssetName::sfx_click, TempoDrive::AssetName::sfx_win,
                               TempoDrive::AssetName::sfx_fail, TempoDrive::AssetName::sfx_revive,
                               TempoDrive::AssetName::sfx_getNewCar, TempoDrive::AssetName::sfx_coinLock,
-                              TempoDrive::AssetName::sfx_changeColor, TempoDrive::AssetName::sfx_change_tyre})
+                              TempoDrive::AssetName::sfx_changeColor, TempoDrive::AssetName::sfx_change_tyre,
+                              TempoDrive::AssetName::sfx_getAward, TempoDrive::AssetName::sfx_getCoin,
+                              TempoDrive::AssetName::sfx_getKey, TempoDrive::AssetName::sfx_getTreasure})
         WriteTone(fs::path(m_soundRoot) / sound);
     Engine::AssetStore::AddRoot(m_soundRoot);
     // The build's generated art (icons, covers), as the game finds it.

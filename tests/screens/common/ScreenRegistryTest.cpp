@@ -20,10 +20,13 @@
 #include "screens/pvp/PVPMatchView.h"
 #include "screens/pvp/TryInfiniteView.h"
 #include "screens/pvp/TryPVPView.h"
+#include "screens/recommend/NewCarRecommendView.h"
+#include "screens/recommend/RecommendMusicView.h"
 #include "screens/recommend/RecommendVehicleView.h"
 #include "screens/reward/GetCoinView.h"
 #include "screens/reward/GetTreasureView.h"
 #include "screens/reward/SignView.h"
+#include "screens/reward/TaskView.h"
 #include "screens/setting/RateView.h"
 #include "screens/setting/SettingView.h"
 #include "screens/settlement/GetInfiniteRewardView.h"
@@ -81,8 +84,10 @@ TEST_F(ScreenRegistryTest, EveryScreenTemplateOpensOnItsLayerWithoutErrors) {
     for (auto open : std::vector<std::function<void()>>{
              [&] { OPEN_CLEAN(MusicListView, L::Top); },
              [&] { OPEN_CLEAN(RecommendVehicleView, L::Top, {std::any(7)}); },
-             [&] { OPEN_CLEAN(VehicleEditView, L::Middle); }, [&] { OPEN_CLEAN(SignView, L::Top); },
-             [&] { OPEN_CLEAN(GetTreasureView, L::Top); },
+             [&] { OPEN_CLEAN(RecommendMusicView, L::Top); },
+             [&] { OPEN_CLEAN(NewCarRecommendView, L::Top, {std::any(7)}); },
+             [&] { OPEN_CLEAN(TaskView, L::Top); }, [&] { OPEN_CLEAN(VehicleEditView, L::Middle); },
+             [&] { OPEN_CLEAN(SignView, L::Top); }, [&] { OPEN_CLEAN(GetTreasureView, L::Top); },
              [&] { OPEN_CLEAN(GetCoinView, L::Top, {std::any(std::string("coin_initiative_show"))}); },
              [&] { OPEN_CLEAN(PVPMatchView, L::Top); }, [&] { OPEN_CLEAN(TryPVPView, L::Top); },
              [&] { OPEN_CLEAN(TryInfiniteView, L::Top); }, [&] { OPEN_CLEAN(LeaderBoardView, L::Top); },

@@ -103,7 +103,7 @@ TEST_F(GameViewTest, TheFirstLaunchOfTheDayPopsTheSignInOnceAndVehicleOffersCome
     Frames(3);
     EXPECT_FALSE(IsOpen<SignView>());
     ASSERT_TRUE(IsOpen<RecommendVehicleView>());
-    const int offered = std::any_cast<int>(ui->Get<RecommendVehicleView>()->openArgs().at(0));
+    const int offered = ui->Get<RecommendVehicleView>()->m_VehicleID;
     EXPECT_FALSE(DBManager::vehicle()->HasVehicle(offered));
     EXPECT_EQ(user()->lastShowTimes.value(), 5);
     ui->Close<RecommendVehicleView>();
