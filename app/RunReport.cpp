@@ -255,6 +255,9 @@ void RunReport::Snapshot(Race& race) const {
         if (race.mode == "pvp") {
             race.pvpPlayer = GameData::pvpData.playerScore;
             race.pvpCompetitor = GameData::pvpData.competitorScore;
+            race.pvpPlayerName = GameData::pvpData.playerName;
+            race.pvpCompetitorName = GameData::pvpData.competitorName;
+            race.pvpCompetitorHead = GameData::pvpData.competitorHeadId;
         }
         if (!race.reviveRecords.empty() && race.reviveRecords.back().invincibleSeconds < 0 &&
             !gm->isInvincible)
@@ -363,7 +366,11 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
         race["vehicle"] = r.vehicle;
         race["outcome"] = r.outcome;
         if (r.pvpPlayer)
-            race["pvp"] = {{"player", *r.pvpPlayer}, {"competitor", *r.pvpCompetitor}};
+            race["pvp"] = {{"player", *r.pvpPlayer},
+                           {"competitor", *r.pvpCompetitor},
+                           {"playerName", r.pvpPlayerName},
+                           {"competitorName", r.pvpCompetitorName},
+                           {"competitorHead", r.pvpCompetitorHead}};
         race["effectiveDistance"] = r.effectiveDistance;
         races.push_back(std::move(race));
     }

@@ -59,6 +59,8 @@ public:
         int vehicle = 0;                     // equipped vehicle when the coins were paid
         std::string outcome = "unfinished";  // win, loss, unfinished
         std::optional<int> pvpPlayer, pvpCompetitor;
+        std::string pvpPlayerName, pvpCompetitorName;
+        int pvpCompetitorHead = 0;
         int effectiveDistance = 0;
         bool settled = false;
         // Views opened during the race, in order.
