@@ -424,6 +424,7 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
     sync["maxMs"] = magnitudes.empty() ? 0.0 : *std::max_element(magnitudes.begin(), magnitudes.end());
     sync["largestCorrectionMs"] = figures.largestCorrectionMs;
     sync["hardResyncs"] = figures.hardResyncs;
+    sync["placedAhead"] = figures.placedAhead;
     sync["outputLatencyMs"] = figures.outputLatencyMs;
     sync["pickupBeatsMs"] = figures.pickupBeatsMs;
     report["sync"] = sync;

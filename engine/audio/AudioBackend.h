@@ -52,6 +52,9 @@ public:
     // way to the output, or the backend cannot mix into a voice; nothing is changed then. A seek, stop or
     // destruction of the voice takes back what was mixed into it.
     virtual bool MixInto(VoiceId voice, const AudioClip& sound, double at, float gain) { return false; }
+    // Output seconds beyond the heard position (on top of the latency) that the mixer may already have
+    // taken from a voice: a sound mixed in must start at least latency plus this much ahead.
+    virtual double MixLeadSeconds() const { return 0.0; }
 
     // Once per frame, with the unscaled frame time.
     virtual void Update(float unscaledDeltaTime) {}

@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -21,7 +22,7 @@ namespace {
 
 // Decoded samples before they become a clip: clips are Objects and may only be made on the main thread.
 struct Pcm {
-    std::vector<float> data;
+    std::vector<int16_t> data;
     int channels = 0;
     int sampleRate = 0;
     std::string error;  // empty on success
@@ -100,7 +101,9 @@ Pcm DecodePcm(std::span<const uint8_t> bytes) {
         const sf_count_t got = sf_readf_float(file, block.data(), kBlockFrames);
         if (got <= 0)
             break;
-        pcm.data.insert(pcm.data.end(), block.begin(), block.begin() + got * info.channels);
+        // Floats a block at a time, kept as 16 bits: the whole song never exists as floats.
+        for (sf_count_t i = 0; i < got * info.channels; ++i)
+            pcm.data.push_back(AudioClip::ToPcm16(block[static_cast<size_t>(i)]));
     }
     const int status = sf_error(file);
     if (status != SF_ERR_NO_ERROR && pcm.data.empty())
@@ -190,15 +193,33 @@ private:
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> interleaved, int channels, int sampleRate)
-    : Asset(std::move(name)), m_data(std::move(interleaved)), m_channels(channels), m_sampleRate(sampleRate) {
+int16_t AudioClip::ToPcm16(float s) {
+    if (!(s == s))  // NaN
+        return 0;
+    return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+}
+
+namespace {
+std::vector<int16_t> ToPcm(const std::vector<float>& in) {
+    std::vector<int16_t> out(in.size());
+    for (size_t i = 0; i < in.size(); ++i)
+        out[i] = AudioClip::ToPcm16(in[i]);
+    return out;
+}
+}  // namespace
+
+AudioClip::AudioClip(std::string name, const std::vector<float>& interleaved, int channels, int sampleRate)
+    : AudioClip(std::move(name), ToPcm(interleaved), channels, sampleRate) {}
+
+AudioClip::AudioClip(std::string name, std::vector<int16_t> interleaved, int channels, int sampleRate)
+    : Asset(std::move(name)), m_pcm(std::move(interleaved)), m_channels(channels), m_sampleRate(sampleRate) {
     if (m_channels < 1 || m_sampleRate < 1) {
         Log::Error("Audio clip '" + this->name() + "' made with " + std::to_string(channels) +
                    " channels at " + std::to_string(sampleRate) + " Hz; using 1 channel at 44100 Hz");
         m_channels = std::max(m_channels, 1);
         m_sampleRate = m_sampleRate < 1 ? 44100 : m_sampleRate;
     }
-    m_data.resize(m_data.size() - m_data.size() % static_cast<size_t>(m_channels));
+    m_pcm.resize(m_pcm.size() - m_pcm.size() % static_cast<size_t>(m_channels));
 }
 
 AudioClip::~AudioClip() {

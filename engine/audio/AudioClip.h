@@ -11,13 +11,16 @@
 
 namespace Engine {
 
-// Decoded audio: 32-bit float PCM, channels interleaved, full scale at +-1.
+// Decoded audio: 16-bit PCM, channels interleaved (what the sound output plays; a song of three minutes
+// takes 30 MB in stereo). sample() reads it as float, full scale at +-1.
 // MP3, WAV and OGG (Vorbis/Opus) are read; the format is recognised from the content, not the name.
 // Clips are created and destroyed on the main thread (a playing source stops when its clip goes).
 class AudioClip : public Asset {
 public:
-    // interleaved.size() must be a multiple of channels; channels >= 1, sampleRate >= 1.
-    AudioClip(std::string name, std::vector<float> interleaved, int channels, int sampleRate);
+    // interleaved.size() must be a multiple of channels; channels >= 1, sampleRate >= 1. Floats are
+    // clamped to +-1 and rounded to 16 bits.
+    AudioClip(std::string name, const std::vector<float>& interleaved, int channels, int sampleRate);
+    AudioClip(std::string name, std::vector<int16_t> interleaved, int channels, int sampleRate);
     ~AudioClip() override;
 
     // Null when the bytes are not a readable audio file: the reason goes to *error when given, else to
@@ -34,14 +37,20 @@ public:
     int channels() const { return m_channels; }
     int sampleRate() const { return m_sampleRate; }
     // Sample frames per channel.
-    int samples() const { return static_cast<int>(m_data.size() / static_cast<size_t>(m_channels)); }
+    int samples() const { return static_cast<int>(m_pcm.size() / static_cast<size_t>(m_channels)); }
     // Seconds at normal pitch.
     float length() const { return static_cast<float>(samples()) / static_cast<float>(m_sampleRate); }
-    // Interleaved frames: frame i, channel c is data()[i * channels() + c].
-    const std::vector<float>& data() const { return m_data; }
+    // Interleaved frames: frame i, channel c is pcm()[i * channels() + c], full scale at +-32767.
+    const std::vector<int16_t>& pcm() const { return m_pcm; }
+    // Frame i, channel c as a float, full scale at +-1.
+    float sample(int frame, int channel) const {
+        return static_cast<float>(m_pcm[static_cast<size_t>(frame) * m_channels + channel]) *
+               (1.0f / 32767.0f);
+    }
+    static int16_t ToPcm16(float s);
 
 private:
-    std::vector<float> m_data;
+    std::vector<int16_t> m_pcm;
     int m_channels;
     int m_sampleRate;
 };

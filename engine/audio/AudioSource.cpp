@@ -22,7 +22,8 @@ AudioBackend& Out() {
 
 // Sample of one channel at fractional frame t, linearly interpolated. Outside the clip: wrapped when
 // looping, silence otherwise.
-float SampleAt(const float* data, int frames, int channels, int channel, double t, bool loop) {
+float SampleAt(const int16_t* data, int frames, int channels, int channel, double t, bool loop) {
+    constexpr float kScale = 1.0f / 32767.0f;
     if (loop) {
         t = std::fmod(t, static_cast<double>(frames));
         if (t < 0.0)
@@ -34,12 +35,12 @@ float SampleAt(const float* data, int frames, int channels, int channel, double 
     int i1 = i0 + 1;
     if (i1 >= frames) {
         if (!loop)
-            return data[static_cast<size_t>(i0) * channels + channel];
+            return data[static_cast<size_t>(i0) * channels + channel] * kScale;
         i1 = 0;
     }
     const float frac = static_cast<float>(t - i0);
-    const float a = data[static_cast<size_t>(i0) * channels + channel];
-    const float b = data[static_cast<size_t>(i1) * channels + channel];
+    const float a = data[static_cast<size_t>(i0) * channels + channel] * kScale;
+    const float b = data[static_cast<size_t>(i1) * channels + channel] * kScale;
     return a + (b - a) * frac;
 }
 
@@ -291,6 +292,10 @@ bool AudioSource::GetHeardTime(double* clipSeconds, double* latencySeconds) cons
     return Out().GetHeardPosition(m_voice, clipSeconds, latencySeconds);
 }
 
+double AudioSource::MixLeadSeconds() const {
+    return Out().MixLeadSeconds();
+}
+
 bool AudioSource::isPlaying() const {
     if (m_state != State::Stopped && !m_paused)
         return true;
@@ -354,7 +359,7 @@ void AudioSource::GetSpectrumData(float* out, int size, int channel, FFTWindow w
     float* block = m_spectrum->Prepare(size, window);
     const float gain = m_mute ? 0.0f : m_volume;
     const double position = Out().GetPosition(m_voice) * c->sampleRate();
-    const float* data = c->data().data();
+    const int16_t* data = c->pcm().data();
     const int frames = c->samples();
     const int channels = c->channels();
     for (int n = 0; n < 2 * size; ++n) {

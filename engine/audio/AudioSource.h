@@ -65,6 +65,8 @@ public:
     // The clip position being heard now and the output latency, seconds; false when the output cannot
     // tell (the null backend, a source not playing).
     bool GetHeardTime(double* clipSeconds, double* latencySeconds) const;
+    // Output seconds beyond the latency that a sound given to MixAt must start ahead of the heard position.
+    double MixLeadSeconds() const;
 
     // Playing or waiting for a delayed start, or a one-shot sounding; false while paused.
     bool isPlaying() const;

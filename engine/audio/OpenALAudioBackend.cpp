@@ -15,10 +15,16 @@
 namespace Engine {
 namespace {
 
+// The buffer-mapping extension's entry points and flags (experimental in older libraries, hence not in
+// every header).
+constexpr unsigned kMapWrite = 0x00000002;       // AL_MAP_WRITE_BIT_SOFT
+constexpr unsigned kMapPersistent = 0x00000004;  // AL_MAP_PERSISTENT_BIT_SOFT
+using BufferStorageFn = void(AL_APIENTRY*)(ALuint, ALenum, const ALvoid*, ALsizei, ALsizei, unsigned);
+using MapBufferFn = void*(AL_APIENTRY*)(ALuint, ALsizei, ALsizei, unsigned);
+using UnmapBufferFn = void(AL_APIENTRY*)(ALuint);
+
 int16_t ToPcm16(float s) {
-    if (!(s == s))  // NaN
-        return 0;
-    return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+    return AudioClip::ToPcm16(s);
 }
 
 const char* AlErrorText(ALenum e) {
@@ -70,6 +76,13 @@ bool OpenALAudioBackend::Open(const std::string& deviceName, std::string* error)
         m_getSourcedv = alGetProcAddress("alGetSourcedvSOFT");
     if (alIsExtensionPresent("AL_SOFT_buffer_sub_data"))
         m_bufferSubData = alGetProcAddress("alBufferSubDataSOFT");
+    if (alIsExtensionPresent("AL_SOFT_map_buffer") || alIsExtensionPresent("AL_SOFTX_map_buffer")) {
+        m_bufferStorage = alGetProcAddress("alBufferStorageSOFT");
+        m_mapBuffer = alGetProcAddress("alMapBufferSOFT");
+        m_unmapBuffer = alGetProcAddress("alUnmapBufferSOFT");
+        if (!m_bufferStorage || !m_mapBuffer || !m_unmapBuffer)
+            m_bufferStorage = m_mapBuffer = m_unmapBuffer = nullptr;
+    }
     ALCint refresh = 0, frequency = 0;
     alcGetIntegerv(device, ALC_REFRESH, 1, &refresh);
     alcGetIntegerv(device, ALC_FREQUENCY, 1, &frequency);
@@ -89,10 +102,15 @@ void OpenALAudioBackend::Close() {
         alDeleteSources(1, &v.source);
     }
     m_voices.clear();
-    for (auto& [clip, buffer] : m_buffers)
+    for (auto& [clip, buffer] : m_buffers) {
+        if (m_mapped.count(clip))
+            reinterpret_cast<UnmapBufferFn>(m_unmapBuffer)(buffer);
         alDeleteBuffers(1, &buffer);
+    }
     m_buffers.clear();
     m_mixed.clear();
+    m_mapped.clear();
+    m_bufferStorage = m_mapBuffer = m_unmapBuffer = nullptr;
     m_getSourcedv = nullptr;
     m_bufferSubData = nullptr;
     alcMakeContextCurrent(nullptr);
@@ -106,33 +124,35 @@ void OpenALAudioBackend::Close() {
 bool OpenALAudioBackend::UploadClip(const AudioClip& clip, unsigned* buffer) {
     const int channels = clip.channels();
     const int frames = clip.samples();
-    const float* in = clip.data().data();
-    std::vector<int16_t> pcm;
-    ALenum format = AL_FORMAT_MONO16;
-    if (channels == 1) {
-        pcm.resize(static_cast<size_t>(frames));
-        for (int i = 0; i < frames; ++i)
-            pcm[i] = ToPcm16(in[i]);
-    } else {
-        format = AL_FORMAT_STEREO16;
-        pcm.resize(static_cast<size_t>(frames) * 2);
-        // Even channels to the left, odd to the right; a stereo clip passes unchanged.
-        const float perSide = 1.0f / static_cast<float>((channels + 1) / 2);
-        const float perRight = 1.0f / static_cast<float>(channels / 2);
-        for (int i = 0; i < frames; ++i) {
-            const float* f = in + static_cast<size_t>(i) * channels;
-            float l = 0.0f, r = 0.0f;
-            for (int c = 0; c < channels; ++c)
-                (c % 2 == 0 ? l : r) += f[c];
-            pcm[2 * i] = ToPcm16(l * perSide);
-            pcm[2 * i + 1] = ToPcm16(r * perRight);
-        }
+    std::vector<int16_t> mixed;
+    const std::vector<int16_t>* pcmp = &clip.pcm();
+    ALenum format = channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    if (channels > 2) {
+        std::vector<float> frames2;
+        RenderFrames(clip, 0, frames, frames2);
+        mixed.resize(frames2.size());
+        for (size_t i = 0; i < frames2.size(); ++i)
+            mixed[i] = AudioClip::ToPcm16(frames2[i]);
+        pcmp = &mixed;
     }
+    const std::vector<int16_t>& pcm = *pcmp;
     alGetError();
     ALuint b = 0;
     alGenBuffers(1, &b);
-    alBufferData(b, format, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
-                 clip.sampleRate());
+    const auto bytes = static_cast<ALsizei>(pcm.size() * sizeof(int16_t));
+    int16_t* mapped = nullptr;
+    if (m_bufferStorage) {
+        reinterpret_cast<BufferStorageFn>(m_bufferStorage)(b, format, pcm.data(), bytes, clip.sampleRate(),
+                                                           kMapWrite | kMapPersistent);
+        if (alGetError() == AL_NO_ERROR)
+            mapped = static_cast<int16_t*>(
+                reinterpret_cast<MapBufferFn>(m_mapBuffer)(b, 0, bytes, kMapWrite | kMapPersistent));
+        alGetError();
+    }
+    if (mapped)
+        m_mapped[&clip] = mapped;
+    else
+        alBufferData(b, format, pcm.data(), bytes, clip.sampleRate());
     if (ALenum e = alGetError(); e != AL_NO_ERROR) {
         Log::Error("Audio clip '" + clip.name() +
                    "' could not be uploaded to the sound device: " + AlErrorText(e));
@@ -308,6 +328,8 @@ void OpenALAudioBackend::ReleaseClip(const AudioClip& clip) {
             ++v;
         }
     }
+    if (m_mapped.erase(&clip))
+        reinterpret_cast<UnmapBufferFn>(m_unmapBuffer)(it->second);
     alDeleteBuffers(1, &it->second);
     m_buffers.erase(it);
     m_mixed.erase(&clip);
@@ -333,20 +355,20 @@ bool OpenALAudioBackend::GetHeardPosition(VoiceId voice, double* seconds, double
 void OpenALAudioBackend::RenderFrames(const AudioClip& clip, int begin, int end, std::vector<float>& out) {
     const int channels = clip.channels();
     const int outChannels = channels == 1 ? 1 : 2;
-    const float* in = clip.data().data();
     out.assign(static_cast<size_t>(end - begin) * outChannels, 0.0f);
-    if (channels == 1) {
-        std::copy(in + begin, in + end, out.begin());
+    if (channels <= 2) {
+        for (int i = begin; i < end; ++i)
+            for (int c = 0; c < outChannels; ++c)
+                out[static_cast<size_t>(i - begin) * outChannels + c] = clip.sample(i, c);
         return;
     }
-    // Even channels to the left, odd to the right; a stereo clip passes unchanged.
+    // Even channels to the left, odd to the right.
     const float perSide = 1.0f / static_cast<float>((channels + 1) / 2);
     const float perRight = 1.0f / static_cast<float>(channels / 2);
     for (int i = begin; i < end; ++i) {
-        const float* f = in + static_cast<size_t>(i) * channels;
         float l = 0.0f, r = 0.0f;
         for (int c = 0; c < channels; ++c)
-            (c % 2 == 0 ? l : r) += f[c];
+            (c % 2 == 0 ? l : r) += clip.sample(i, c);
         out[2 * static_cast<size_t>(i - begin)] = l * perSide;
         out[2 * static_cast<size_t>(i - begin) + 1] = r * perRight;
     }
@@ -354,7 +376,8 @@ void OpenALAudioBackend::RenderFrames(const AudioClip& clip, int begin, int end,
 
 bool OpenALAudioBackend::WriteFrames(const AudioClip& clip, int begin, int end) {
     auto buffer = m_buffers.find(&clip);
-    if (buffer == m_buffers.end() || !m_bufferSubData || end <= begin)
+    const auto mapped = m_mapped.find(&clip);
+    if (buffer == m_buffers.end() || (mapped == m_mapped.end() && !m_bufferSubData) || end <= begin)
         return false;
     std::vector<float> mixed;
     RenderFrames(clip, begin, end, mixed);
@@ -367,7 +390,6 @@ bool OpenALAudioBackend::WriteFrames(const AudioClip& clip, int begin, int end) 
             const AudioClip& sound = *mix.sound;
             const int soundChannels = sound.channels();
             const int soundFrames = sound.samples();
-            const float* data = sound.data().data();
             // Clip frame j sounds (j - mix.begin) / (rate * pitch) seconds after the mix starts.
             const double step = static_cast<double>(sound.sampleRate()) / (rate * mix.pitch);
             for (int j = std::max(begin, mix.begin); j < std::min(end, mix.end); ++j) {
@@ -379,8 +401,8 @@ bool OpenALAudioBackend::WriteFrames(const AudioClip& clip, int begin, int end) 
                 const float frac = static_cast<float>(t - i0);
                 for (int c = 0; c < outChannels; ++c) {
                     const int sc = std::min(c, soundChannels - 1);
-                    const float a = data[static_cast<size_t>(i0) * soundChannels + sc];
-                    const float b = data[static_cast<size_t>(i1) * soundChannels + sc];
+                    const float a = sound.sample(i0, sc);
+                    const float b = sound.sample(i1, sc);
                     mixed[static_cast<size_t>(j - begin) * outChannels + c] +=
                         mix.gain * (a + (b - a) * frac);
                 }
@@ -391,6 +413,10 @@ bool OpenALAudioBackend::WriteFrames(const AudioClip& clip, int begin, int end) 
     for (size_t i = 0; i < mixed.size(); ++i)
         pcm[i] = ToPcm16(mixed[i]);
     const ALsizei frameBytes = static_cast<ALsizei>(outChannels * sizeof(int16_t));
+    if (mapped != m_mapped.end()) {
+        std::copy(pcm.begin(), pcm.end(), mapped->second + static_cast<size_t>(begin) * outChannels);
+        return true;
+    }
     alGetError();
     reinterpret_cast<PFNALBUFFERSUBDATASOFTPROC>(m_bufferSubData)(
         buffer->second, outChannels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
@@ -408,13 +434,19 @@ void OpenALAudioBackend::RestoreMixed(const AudioClip& clip) {
         WriteFrames(clip, mix.begin, mix.end);
 }
 
+double OpenALAudioBackend::MixLeadSeconds() const {
+    // The same margin MixInto keeps: two mixer updates and the resampler's frames.
+    return (2.0 * m_updateFrames + 64.0) / m_deviceRate;
+}
+
 bool OpenALAudioBackend::MixInto(VoiceId voice, const AudioClip& sound, double at, float gain) {
     auto it = m_voices.find(voice);
-    if (it == m_voices.end() || !m_bufferSubData || sound.samples() <= 0 || !std::isfinite(at))
+    if (it == m_voices.end() || sound.samples() <= 0 || !std::isfinite(at))
         return false;
     const Voice& v = it->second;
     const AudioClip& clip = *v.clip;
-    if (m_buffers.find(&clip) == m_buffers.end() || !(v.pitch > 0.0f))
+    if (m_buffers.find(&clip) == m_buffers.end() || !(v.pitch > 0.0f) ||
+        (!m_bufferSubData && m_mapped.find(&clip) == m_mapped.end()))
         return false;
     ALint state = AL_INITIAL;
     alGetSourcei(v.source, AL_SOURCE_STATE, &state);

@@ -10,7 +10,8 @@
 namespace Engine {
 
 // Sound through OpenAL: one AL source per voice, one 16-bit buffer per clip (uploaded when the clip
-// first plays, shared by its voices, deleted with the clip). Clips with more than two channels are
+// first plays, shared by its voices, deleted with the clip; kept mapped where the library can, so that
+// sounds can be mixed into a clip as it plays). Clips with more than two channels are
 // mixed down to stereo. Sources are head-relative: the game's sound is not positional.
 class OpenALAudioBackend : public AudioBackend {
 public:
@@ -40,6 +41,7 @@ public:
     void ReleaseClip(const AudioClip& clip) override;
     bool GetHeardPosition(VoiceId voice, double* seconds, double* latency) const override;
     bool MixInto(VoiceId voice, const AudioClip& sound, double at, float gain) override;
+    double MixLeadSeconds() const override;
 
 private:
     struct Voice {
@@ -73,6 +75,12 @@ private:
     std::unordered_map<VoiceId, Voice> m_voices;
     std::unordered_map<const AudioClip*, unsigned> m_buffers;  // AL buffer per clip
     std::unordered_map<const AudioClip*, std::vector<Mix>> m_mixed;
+    // Clip buffers kept mapped for writing while they play (AL_SOFT(X)_map_buffer): sounds are mixed
+    // into that memory, which the mixer reads directly.
+    std::unordered_map<const AudioClip*, int16_t*> m_mapped;
+    void* m_bufferStorage = nullptr;  // alBufferStorageSOFT
+    void* m_mapBuffer = nullptr;      // alMapBufferSOFT
+    void* m_unmapBuffer = nullptr;    // alUnmapBufferSOFT
     // Extension entry points (null without the extension).
     void* m_getSourcedv = nullptr;    // alGetSourcedvSOFT (AL_SOFT_source_latency)
     void* m_bufferSubData = nullptr;  // alBufferSubDataSOFT (AL_SOFT_buffer_sub_data)

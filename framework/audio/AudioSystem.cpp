@@ -110,11 +110,15 @@ void AudioSystem::PlayAudio(const std::string& path, float delay) {
 }
 
 bool AudioSystem::PlayAudioAt(const std::string& path, Engine::AudioSource* music, double clipSeconds) {
-    Engine::AudioClip* clip = CachedClip(path);
-    if (clip && music && music->MixAt(clip, clipSeconds, m_SoundVolume))
+    if (MixAudioAt(path, music, clipSeconds))
         return true;
     PlayAudio(path);
     return false;
+}
+
+bool AudioSystem::MixAudioAt(const std::string& path, Engine::AudioSource* music, double clipSeconds) {
+    Engine::AudioClip* clip = CachedClip(path);
+    return clip && music && music->MixAt(clip, clipSeconds, m_SoundVolume);
 }
 
 void AudioSystem::PlayBGM(const std::string& path, bool isLoop) {

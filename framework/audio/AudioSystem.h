@@ -38,6 +38,8 @@ public:
     // moment is already being played out, or the clip is not loaded yet, it plays now as PlayAudio does.
     // Returns whether it was placed on the beat.
     bool PlayAudioAt(const std::string& path, Engine::AudioSource* music, double clipSeconds);
+    // The same without playing it now when it cannot be placed: false and nothing happens then.
+    bool MixAudioAt(const std::string& path, Engine::AudioSource* music, double clipSeconds);
     void PlayBGM(const std::string& path, bool isLoop = true);
     void PlayBGM(Engine::AudioClip* clip, bool isLoop = true);
     // The cached clip, or the clip once loaded (a later frame). A missing address logs an error and

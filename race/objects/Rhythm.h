@@ -33,6 +33,8 @@ public:
     RhythmType rhythmType = RhythmType::Normal;
     // The beat of the song this pickup stands on (index into the beat map); -1 when placed otherwise.
     int beatIndex = -1;
+    // Its sound is already placed on the beat (ahead of the trigger): taking it plays nothing more.
+    bool soundPlaced = false;
     Engine::Transform* root = nullptr;
     AnimationPlayer* animation = nullptr;
     Engine::Transform* m_RhythmPoint1 = nullptr;

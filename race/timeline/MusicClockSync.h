@@ -28,6 +28,7 @@ public:
         double largestCorrectionMs = 0.0;    // the largest single correction applied (signed)
         double outputLatencyMs = 0.0;        // the latency the output reported last
         int hardResyncs = 0;
+        int placedAhead = 0;  // pickup sounds placed on their beat before the trigger touched
     };
     static Figures& Totals();
 

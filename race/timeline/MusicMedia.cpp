@@ -80,6 +80,32 @@ void MusicMedia::SyncToAudio() {
         ++totals.hardResyncs;
 }
 
+bool MusicMedia::BeatTiming(int index, double* untilBeat, double* placeLead) {
+    double heard = 0.0, latency = 0.0;
+    if (index < 0 || index >= RhythmCount() || !audioSource || !audioSource->GetHeardTime(&heard, &latency))
+        return false;
+    m_sync.Estimate(Engine::Runtime::Instance().clock().MonotonicSeconds(), &heard);
+    const double beat = _rhythmPoints[static_cast<size_t>(index)].Time / 1000.0;
+    if (untilBeat)
+        *untilBeat = (beat - heard) / static_cast<double>(m_PlaySpeed);
+    if (placeLead)
+        *placeLead = latency + audioSource->MixLeadSeconds();
+    return true;
+}
+
+bool MusicMedia::PlaceOnBeat(const std::string& path, int index) {
+    auto* audio = NimbusFramework::AudioSystem::Instance();
+    if (!audio || index < 0 || index >= RhythmCount() || !audioSource)
+        return false;
+    const int beatMs = _rhythmPoints[static_cast<size_t>(index)].Time;
+    if (!audio->MixAudioAt(path, audioSource, beatMs / 1000.0))
+        return false;
+    MusicClockSync::Totals().pickupBeatsMs.push_back(beatMs);
+    MusicClockSync::Totals().pickupOffsetsMs.push_back(0.0f);
+    ++MusicClockSync::Totals().placedAhead;
+    return true;
+}
+
 void MusicMedia::PlayOnBeat(const std::string& path, int index) {
     auto* audio = NimbusFramework::AudioSystem::Instance();
     if (!audio)

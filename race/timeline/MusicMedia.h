@@ -78,6 +78,12 @@ public:
     // Plays `path` so that it is heard on beat `index` of the song (mixed into the music at the beat's
     // sample where the output allows, else now) and records how far from the beat it is heard.
     void PlayOnBeat(const std::string& path, int index);
+    // Race seconds from now until beat `index` is heard, and how long before its beat a sound must be
+    // placed to be heard on it (the output's latency and mixing lead); false when the output cannot tell
+    // (headless) or the song is not playing.
+    bool BeatTiming(int index, double* untilBeat, double* placeLead);
+    // Places `path` on beat `index` ahead of time (mixed into the music); false when it cannot be.
+    bool PlaceOnBeat(const std::string& path, int index);
     // The player's audio offset in seconds (the output sounds this much later than it reports): the race
     // time is kept that much behind the reported song position.
     void SetAudioOffset(double seconds) { m_audioOffset = seconds; }

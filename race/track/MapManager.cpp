@@ -671,8 +671,18 @@ void MapManager::ShowNextRhythmPoint() {
     if (auto* rhythm = go->GetComponent<Rhythm>()) {
         rhythm->Show(data.rhythmType, rhythmColorConfig().id);
         rhythm->beatIndex = index;
+        rhythm->soundPlaced = false;
     }
     m_liveRhythms.push_back(LiveItem{go, Engine::Time::frameCount()});
+}
+
+std::vector<Rhythm*> MapManager::LiveRhythms() const {
+    std::vector<Rhythm*> out;
+    for (const LiveItem& item : m_liveRhythms)
+        if (Engine::GameObject* go = item.object.get(); go && go->activeInHierarchy())
+            if (auto* rhythm = go->GetComponent<Rhythm>())
+                out.push_back(rhythm);
+    return out;
 }
 
 void MapManager::ShowNextObstacle() {

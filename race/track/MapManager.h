@@ -35,6 +35,8 @@ class ObjectPool;
 
 namespace TempoDrive {
 
+class Rhythm;
+
 class BaseMapScene;
 class MusicMedia;
 class TrackRaceLink;
@@ -140,6 +142,8 @@ public:
     int showRhythmShowIndex() const { return m_showRhythmShowIndex; }
     int currentObstacleShowIndex() const { return m_currentObstacleShowIndex; }
     int liveRhythmCount() const { return static_cast<int>(m_liveRhythms.size()); }
+    // Every pickup on the road now.
+    std::vector<Rhythm*> LiveRhythms() const;
     int liveObstacleCount() const { return static_cast<int>(m_liveObstacles.size()); }
     bool hasDoor() const { return m_hasDoor; }
 

@@ -7,7 +7,9 @@
 #include "data/store/UserInfoDB.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/audio/AudioSystem.h"
@@ -173,14 +175,79 @@ void BaseVehicleController::HandleCompetitor(Engine::Component* other, const std
     }
 }
 
+void BaseVehicleController::LateUpdate() {
+    GameManager* gm = GameManager::Instance;
+    MapManager* map = MapManager::Instance();
+    if (!gm || gm->vehicle != this || !gm->musicMedia || !map || Engine::Time::timeScale() == 0.0f)
+        return;
+    MusicMedia* media = gm->musicMedia;
+    const auto* box = GetComponent<Engine::BoxCollider>();
+    const float halfWidth = box ? 0.5f * box->size().x : 1.0f;
+    // The box's top above the vehicle's origin.
+    const float height = box ? box->center().y + 0.5f * box->size().y : 1.6f;
+    const glm::vec3 here = transform()->position();
+    // The sound is placed from the cache; the first pickup of a run must not be the one that loads it.
+    auto* audio = NimbusFramework::AudioSystem::Instance();
+    if (audio && !m_pickupSoundRequested && !audio->CachedClip(AssetName::sfx_rhythm)) {
+        double until = 0.0, lead = 0.0;
+        if (media->BeatTiming(0, &until, &lead)) {
+            audio->GetAudioClip(AssetName::sfx_rhythm, {});
+            m_pickupSoundRequested = true;
+        }
+    }
+    const float dt = Engine::Time::deltaTime();
+    for (Rhythm* rhythm : map->LiveRhythms()) {
+        if (rhythm->soundPlaced || rhythm->beatIndex < 0 || !rhythm->root)
+            continue;
+        double until = 0.0, lead = 0.0;
+        if (!media->BeatTiming(rhythm->beatIndex, &until, &lead))
+            return;
+        // Decide in the last frames before the output takes the beat's samples (the later, the surer the
+        // lane); past that moment (the game catching up after a stall) placing is still tried, and the
+        // output refuses what it has taken already.
+        if (until > lead + std::max(3.0 * dt, 0.05) || until < 0.0)
+            continue;
+        // Lined up: the vehicle's box and the pickup's sphere overlap across the road, the lane change
+        // under way carried on to the beat.
+        Engine::Transform* at = rhythm->root;
+        const glm::vec3 local = at->InverseTransformPoint(here);
+        const float reach = halfWidth + kPickupRadius;
+        // Carried on to the beat: the lane change under way, and a jump's rise or fall (a vehicle in the
+        // air passes over the pickup).
+        glm::vec3 ahead = local;
+        Motion& motion = m_motion[rhythm->beatIndex];
+        if (motion.seen && dt > 0.0f) {
+            const glm::vec3 velocity = (local - motion.position) / dt;
+            const glm::vec3 acceleration =
+                motion.moving ? (velocity - motion.velocity) / dt : glm::vec3(0.0f);
+            const float t = static_cast<float>(until);
+            ahead += velocity * t + 0.5f * acceleration * t * t;
+            motion.velocity = velocity;
+            motion.moving = true;
+        }
+        motion.position = local;
+        motion.seen = true;
+        const bool across = std::fabs(ahead.x) < reach && std::fabs(local.x) < reach + 0.5f;
+        const bool level = ahead.y > kPickupLow - height && ahead.y < kPickupHigh && local.y < kPickupHigh;
+        if (across && level && media->PlaceOnBeat(AssetName::sfx_rhythm, rhythm->beatIndex))
+            rhythm->soundPlaced = true;
+    }
+    if (m_motion.size() > 64)
+        m_motion.clear();
+}
+
 void BaseVehicleController::PickUp(Engine::Component* other) {
     GameManager* gm = GameManager::Instance;
     auto* volume = other->GetComponent<RhythmCollider>();
-    // The trigger touches the pickup a little before its beat: the sound is heard on the beat itself.
-    if (gm->musicMedia && volume && volume->rhythm)
+    // The trigger touches the pickup a little before its beat: the sound is heard on the beat itself,
+    // placed ahead (LateUpdate) or now as near to it as the output allows.
+    if (volume && volume->rhythm && volume->rhythm->soundPlaced) {
+        // Heard on its beat already.
+    } else if (gm->musicMedia && volume && volume->rhythm) {
         gm->musicMedia->PlayOnBeat(AssetName::sfx_rhythm, volume->rhythm->beatIndex);
-    else
+    } else {
         PlaySfx(AssetName::sfx_rhythm);
+    }
     Engine::Transform* rhythm = volume && volume->rhythm ? volume->rhythm->transform() : other->transform();
     const glm::vec3 local = rhythm->InverseTransformPoint(transform()->position());
     const int type = std::fabs(local.x) < kPerfectHalfWidth ? 1 : 0;

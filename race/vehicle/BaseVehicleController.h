@@ -1,5 +1,9 @@
 #pragma once
 
+#include <unordered_map>
+
+#include <glm/vec3.hpp>
+
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,6 +24,11 @@ public:
 
     // Lateral coordinate, in the pickup's own frame, under which a pickup counts as centred.
     static constexpr float kPerfectHalfWidth = 1.0f;
+    // Radius of a pickup's trigger sphere (its template's).
+    static constexpr float kPickupRadius = 1.3f;
+    // Heights the sphere spans in the pickup's frame (centre 1 up, radius 1.3).
+    static constexpr float kPickupLow = -0.3f;
+    static constexpr float kPickupHigh = 2.3f;
 
     ControllerType controllerType = ControllerType::Normal;
     VehicleType vehicleType = VehicleType::Car;
@@ -56,6 +65,10 @@ public:
     void ClearTrailParticle();
 
     void OnTriggerEnter(Engine::Component* other) override;
+    // The player's vehicle places the sound of a pickup it is lined up to take on its beat, as late as
+    // the output allows (its latency and mixing lead): a sound started when the trigger touches would be
+    // heard after the beat.
+    void LateUpdate() override;
     // Drops the race manager's references to this vehicle.
     void OnDestroy() override;
 
@@ -67,6 +80,15 @@ protected:
     static float ClimaxJumpSeconds();
 
 private:
+    // The vehicle's motion in each nearby pickup's frame over the last frames, by beat.
+    struct Motion {
+        glm::vec3 position{0.0f};
+        glm::vec3 velocity{0.0f};
+        bool seen = false;
+        bool moving = false;
+    };
+    std::unordered_map<int, Motion> m_motion;
+    bool m_pickupSoundRequested = false;
     void HandleNormal(Engine::Component* other, const std::string& tag);
     void HandleCompetitor(Engine::Component* other, const std::string& tag);
     void PickUp(Engine::Component* other);

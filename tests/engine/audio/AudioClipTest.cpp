@@ -89,7 +89,7 @@ double MeasuredFrequency(const AudioClip& clip) {
     const int from = clip.samples() / 4, to = clip.samples() * 3 / 4;
     int crossings = 0;
     for (int i = from + 1; i < to; ++i) {
-        const float a = clip.data()[(i - 1) * clip.channels()], b = clip.data()[i * clip.channels()];
+        const float a = clip.sample(i - 1, 0), b = clip.sample(i, 0);
         if (a < 0.0f && b >= 0.0f)
             ++crossings;
     }
@@ -111,7 +111,7 @@ TEST(AudioClipTest, DecodesWavMp3AndOggFromFilesAndFromMemory) {
             EXPECT_EQ(clip->channels(), f.channels);
             EXPECT_EQ(clip->sampleRate(), f.sampleRate);
             EXPECT_NEAR(clip->length(), f.seconds, f.lengthTolerance + 1e-6);
-            EXPECT_EQ(clip->data().size(), static_cast<size_t>(clip->samples()) * f.channels);
+            EXPECT_EQ(clip->pcm().size(), static_cast<size_t>(clip->samples()) * f.channels);
             EXPECT_NEAR(MeasuredFrequency(*clip), kToneHz, kToneHz * 0.02);
         }
     }
@@ -126,8 +126,8 @@ TEST(AudioClipTest, LosslessWavKeepsTheSamples) {
     for (int i : {0, 1, 100, 12345, clip->samples() - 1}) {
         const float expected =
             kAmplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * kToneHz * i / wav.sampleRate));
-        EXPECT_NEAR(clip->data()[i * 2], expected, 1.0f / 32767.0f) << "frame " << i;
-        EXPECT_EQ(clip->data()[i * 2], clip->data()[i * 2 + 1]);
+        EXPECT_NEAR(clip->sample(i, 0), expected, 1.0f / 32767.0f) << "frame " << i;
+        EXPECT_EQ(clip->sample(i, 0), clip->sample(i, 1));
     }
 }
 
