@@ -17,8 +17,10 @@ void FramePacer::setPeriod(double periodSeconds) {
 }
 
 FramePacer::Clock::time_point FramePacer::NextFrameStart(Clock::time_point now) {
-    if (m_deadline == Clock::time_point{} || m_deadline + m_maxBehind * m_period < now)
-        m_deadline = now;  // first frame, or stalled: a fresh cadence from here
+    if (m_deadline == Clock::time_point{})
+        m_deadline = now;  // the first frame starts the cadence
+    else if (m_deadline + m_maxBehind * m_period < now)
+        m_deadline = now - m_maxBehind * m_period;  // far behind: keep only a bounded catch-up
     m_deadline += m_period;
     return std::max(now, m_deadline);
 }

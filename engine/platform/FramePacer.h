@@ -6,8 +6,9 @@ namespace Engine {
 
 // The frame limiter's cadence: frame n is due at start + n * period, whatever the frames before it took.
 // A frame that runs late is followed at once by the next one (no sleep) until the cadence is met again,
-// so one slow frame costs no frame. Only when the loop falls further behind than `maxBehindPeriods`
-// (a stall, a suspended process) does the cadence restart from now, rather than rushing frames out.
+// so one slow frame costs no frame. The cadence never lags more than `maxBehindPeriods` behind now: a
+// loop that cannot keep the rate never sleeps, and after a stall at most that many quick frames follow
+// before sleeping starts again.
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;

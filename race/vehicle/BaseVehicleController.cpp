@@ -181,6 +181,10 @@ void BaseVehicleController::LateUpdate() {
     if (!gm || gm->vehicle != this || !gm->musicMedia || !map || Engine::Time::timeScale() == 0.0f)
         return;
     MusicMedia* media = gm->musicMedia;
+    // Only an output that tells where it is can take a sound ahead (none does headless).
+    double firstUntil = 0.0, firstLead = 0.0;
+    if (!media->BeatTiming(0, &firstUntil, &firstLead))
+        return;
     const auto* box = GetComponent<Engine::BoxCollider>();
     const float halfWidth = box ? 0.5f * box->size().x : 1.0f;
     // The box's top above the vehicle's origin.
@@ -189,11 +193,8 @@ void BaseVehicleController::LateUpdate() {
     // The sound is placed from the cache; the first pickup of a run must not be the one that loads it.
     auto* audio = NimbusFramework::AudioSystem::Instance();
     if (audio && !m_pickupSoundRequested && !audio->CachedClip(AssetName::sfx_rhythm)) {
-        double until = 0.0, lead = 0.0;
-        if (media->BeatTiming(0, &until, &lead)) {
-            audio->GetAudioClip(AssetName::sfx_rhythm, {});
-            m_pickupSoundRequested = true;
-        }
+        audio->GetAudioClip(AssetName::sfx_rhythm, {});
+        m_pickupSoundRequested = true;
     }
     const float dt = Engine::Time::deltaTime();
     for (Rhythm* rhythm : map->LiveRhythms()) {

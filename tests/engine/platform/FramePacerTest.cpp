@@ -33,8 +33,12 @@ TEST(FramePacerTest, KeepsTheCadenceAcrossLateFrames) {
         {"one late frame costs no frame", {2, 15, 2, 2, 2}, {0, 12, 27, 32, 42}},
         // Two frames of 12 ms fall 4 ms behind; the next quick frame is back on the cadence.
         {"a run of late frames is caught up", {2, 12, 12, 1, 1, 1}, {0, 12, 24, 36, 42, 52}},
-        // A 100 ms stall is far behind: a fresh cadence from its end rather than a burst of frames.
-        {"a stall restarts the cadence", {2, 100, 2, 2}, {0, 12, 122, 132}},
+        // A frame rate the loop cannot keep: it never sleeps.
+        {"a slow loop never sleeps", {2, 25, 25, 25, 25, 25, 25, 2}, {0, 12, 37, 62, 87, 112, 137, 162}},
+        // A 100 ms stall: four periods are made up by quick frames, then the cadence holds again.
+        {"a stall is made up by at most four periods",
+         {2, 100, 2, 2, 2, 2, 2, 2},
+         {0, 12, 112, 114, 116, 118, 122, 132}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Starts(c.work), c.starts) << c.what;
