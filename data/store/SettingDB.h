@@ -15,8 +15,9 @@ public:
     template <class T>
     using Bind = NimbusFramework::BindValue<T>;
 
-    // Loads every key, then sets the application's publish model from isDebug (debug mode switched on
-    // later waits for the next start).
+    // Loads every key (a volume or the sensitivity outside 0..1 or of another kind, a switch that is no
+    // bool and a language that is no LanguageType name are repaired, logged and stored), then sets the
+    // application's publish model from isDebug (debug mode switched on later waits for the next start).
     SettingDB();
     ~SettingDB();
     SettingDB(const SettingDB&) = delete;
@@ -28,6 +29,8 @@ public:
     Bind<float> soundVolume{"soundVolume", 1.0f};  // 0 to 1
     Bind<std::string> language{"language", "EN"};  // a LanguageType member name
     Bind<bool> vibrate{"vibrate", true};
+    // Softens the theme flash, the climax effects and the colour strobes to a steady glow.
+    Bind<bool> reducedFlashing{"reducedFlashing", false};
 
     // Steering sensitivity range, in lane-fractions per unit of drag.
     static constexpr float kMinSteering = 1.0f;

@@ -7,6 +7,7 @@
 #include "framework/save/SaveKit.h"
 #include "sdk/facade/SdkRuntimeFlags.h"
 #include "tests/data/store/StoreFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -26,15 +27,48 @@ TEST_F(SettingDBTest, SettingsAppliedAtLoadFollowTheStoredSlider) {
     struct Case {
         float stored;
         float steering;
+        float kept;  // what the store holds after the start
     };
-    for (const Case& c :
-         {Case{0.0f, 1.0f}, Case{0.25f, 2.0f}, Case{1.0f, 5.0f}, Case{1.7f, 5.0f}, Case{-0.3f, 1.0f}}) {
+    for (const Case& c : {Case{0.0f, 1.0f, 0.0f}, Case{0.25f, 2.0f, 0.25f}, Case{1.0f, 5.0f, 1.0f},
+                          Case{1.7f, 5.0f, 1.0f}, Case{-0.3f, 1.0f, 0.0f}}) {
         SaveKit::SetFloat("TempoDrive_sensitivity", c.stored);
+        TestSupport::LogCapture log;
         Restart();
         EXPECT_FLOAT_EQ(SettingDB::SteeringSensitivity(DBManager::setting()->sensitivity.value()), c.steering)
             << "stored " << c.stored;
-        EXPECT_FLOAT_EQ(DBManager::setting()->sensitivity.value(), c.stored);
+        EXPECT_FLOAT_EQ(DBManager::setting()->sensitivity.value(), c.kept);
+        EXPECT_FLOAT_EQ(SaveKit::GetFloat("TempoDrive_sensitivity", -1.0f), c.kept);
+        EXPECT_EQ(log.Contains("设置 TempoDrive_sensitivity 的值"), c.kept != c.stored)
+            << "stored " << c.stored;
     }
+}
+
+TEST_F(SettingDBTest, DamagedStoredSettingsAreRepairedAndLogged) {
+    SaveKit::SetString("TempoDrive_musicVolume", "loud");
+    SaveKit::SetFloat("TempoDrive_soundVolume", 3.0f);
+    SaveKit::SetInt("TempoDrive_sensitivity", 1);
+    SaveKit::SetString("TempoDrive_vibrate", "yes");
+    SaveKit::SetString("TempoDrive_language", "FR");
+    TestSupport::LogCapture log;
+    Restart();
+    SettingDB& settings = *DBManager::setting();
+    EXPECT_FLOAT_EQ(settings.musicVolume.value(), 1.0f);
+    EXPECT_FLOAT_EQ(settings.soundVolume.value(), 1.0f);
+    EXPECT_FLOAT_EQ(settings.sensitivity.value(), 0.5f);
+    EXPECT_FLOAT_EQ(SettingDB::SteeringSensitivity(settings.sensitivity.value()), 3.0f);
+    EXPECT_TRUE(settings.vibrate.value());
+    EXPECT_EQ(settings.language.value(), "EN");
+    EXPECT_TRUE(log.Contains("设置 TempoDrive_musicVolume 的类型无效"));
+    EXPECT_TRUE(log.Contains("设置 TempoDrive_soundVolume 的值 3.000000 超出 0 到 1"));
+    EXPECT_TRUE(log.Contains("设置 TempoDrive_sensitivity 的类型无效"));
+    EXPECT_TRUE(log.Contains("设置 TempoDrive_vibrate 的值无效"));
+    EXPECT_TRUE(log.Contains("语言设置无效: \"FR\""));
+
+    // Repaired once: the next start finds sound settings and logs nothing.
+    TestSupport::LogCapture again;
+    Restart();
+    EXPECT_EQ(again.ErrorCount(), 0);
+    EXPECT_FLOAT_EQ(SaveKit::GetFloat("TempoDrive_musicVolume", -1.0f), 1.0f);
 }
 
 TEST_F(SettingDBTest, TheDebugFlagTakesEffectAtTheNextStart) {
