@@ -40,7 +40,11 @@
 #include "screens/reward/SignView.h"
 #include "screens/reward/TaskView.h"
 #include "screens/reward/TreasureOpenEffect.h"
+#include "screens/setting/LanguageSettingView.h"
+#include "screens/setting/MusicSettingView.h"
 #include "screens/setting/RateView.h"
+#include "screens/setting/SensitivitySettingView.h"
+#include "screens/setting/SettingPage.h"
 #include "screens/setting/SettingView.h"
 #include "screens/settlement/GetInfiniteRewardView.h"
 #include "screens/settlement/GetNewVehicleView.h"
@@ -88,7 +92,7 @@ void ScreenRegistry::RegisterAll() {
          {"UIAnimation", "LocalizationText", "ChargeComponent", "AwardComponent", "RollTextComponent",
           "PlayMusicComponent", "UITypeControllerEX", "UIOperation", "ObjInfinite", "LoadingProgressBar",
           "SplashView", "ReviveView", "CoinComponent", "GetCoinView", "TreasureOpenEffect",
-          "RecommendVehicleView"})
+          "RecommendVehicleView", "SettingPage"})
         Remember(component);
     // Components of the screens' templates.
     // Song lists and the garage.
@@ -109,6 +113,7 @@ void ScreenRegistry::RegisterAll() {
     SplashView::RegisterLayoutComponent();
     CoinComponent::RegisterLayoutComponent();
     TreasureOpenEffect::RegisterLayoutComponent();
+    SettingPage::RegisterLayoutComponent();
 
     // Views.
     RegisterView<GameView>();
@@ -138,6 +143,9 @@ void ScreenRegistry::RegisterAll() {
     RegisterView<LeaderBoardView>();
     RegisterView<SettingView>();
     RegisterView<RateView>();
+    RegisterView<MusicSettingView>();
+    RegisterView<SensitivitySettingView>();
+    RegisterView<LanguageSettingView>();
 
     // A song that cannot be loaded opens the network-error view.
     MusicManager::netErrorViewOpener = [](int argument) { NetErrorView::OpenWith(argument); };

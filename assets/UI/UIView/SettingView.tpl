@@ -1,32 +1,121 @@
 {
   "name": "SettingView",
-  "rect": {"stretch": true},
-  "components": [{"type": "View", "class": "SettingView", "layer": "Top"}],
+  "rect": {
+    "stretch": true
+  },
+  "components": [
+    {
+      "type": "View",
+      "class": "SettingView",
+      "layer": "Top"
+    }
+  ],
   "children": [
-    {"name": "ImgBG", "rect": {"stretch": true}, "components": [{"type": "Image", "color": "#0B0E1AE6"}]},
+    {
+      "name": "ImgBG",
+      "rect": {
+        "stretch": true
+      },
+      "components": [
+        {
+          "type": "Image",
+          "color": "#0B0E1AE6"
+        }
+      ]
+    },
     {
       "name": "Main",
       "rect": {
-        "anchorMin": [0.5, 0.5],
-        "anchorMax": [0.5, 0.5],
-        "pivot": [0.5, 0.5],
-        "pos": [0, 0],
-        "size": [900, 760]
+        "anchorMin": [
+          0.5,
+          0.5
+        ],
+        "anchorMax": [
+          0.5,
+          0.5
+        ],
+        "pivot": [
+          0.5,
+          0.5
+        ],
+        "pos": [
+          0,
+          0
+        ],
+        "size": [
+          980,
+          1720
+        ]
       },
       "children": [
         {
           "name": "Panel",
-          "rect": {"stretch": true},
-          "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false}]
+          "rect": {
+            "stretch": true
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#1E2447",
+              "raycastTarget": false
+            }
+          ]
+        },
+        {
+          "name": "Glow",
+          "rect": {
+            "anchorMin": [
+              0.5,
+              1
+            ],
+            "anchorMax": [
+              0.5,
+              1
+            ],
+            "pivot": [
+              0.5,
+              1
+            ],
+            "pos": [
+              0,
+              0
+            ],
+            "size": [
+              980,
+              8
+            ]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#33E1FF",
+              "raycastTarget": false
+            }
+          ]
         },
         {
           "name": "TxtTitle",
           "rect": {
-            "anchorMin": [0.5, 1],
-            "anchorMax": [0.5, 1],
-            "pivot": [0.5, 1],
-            "pos": [0, -60],
-            "size": [820, 120]
+            "anchorMin": [
+              0.5,
+              1
+            ],
+            "anchorMax": [
+              0.5,
+              1
+            ],
+            "pivot": [
+              0.5,
+              1
+            ],
+            "pos": [
+              0,
+              -50
+            ],
+            "size": [
+              820,
+              120
+            ]
           },
           "components": [
             {
@@ -38,23 +127,71 @@
               "raycastTarget": false,
               "bold": true
             },
-            {"type": "LocalizationText", "key": "setting.title"}
+            {
+              "type": "LocalizationText",
+              "key": "setting.title"
+            }
           ]
         },
         {
-          "name": "TxtLine",
+          "name": "SettingPage",
           "rect": {
-            "anchorMin": [0.5, 0.5],
-            "anchorMax": [0.5, 0.5],
-            "pivot": [0.5, 0.5],
-            "pos": [0, 40],
-            "size": [800, 200]
+            "anchorMin": [
+              0.5,
+              1
+            ],
+            "anchorMax": [
+              0.5,
+              1
+            ],
+            "pivot": [
+              0.5,
+              1
+            ],
+            "pos": [
+              0,
+              -200
+            ],
+            "size": [
+              900,
+              1180
+            ]
+          },
+          "components": [
+            {
+              "type": "SettingPage"
+            }
+          ]
+        },
+        {
+          "name": "TxtVersion",
+          "rect": {
+            "anchorMin": [
+              0.5,
+              0
+            ],
+            "anchorMax": [
+              0.5,
+              0
+            ],
+            "pivot": [
+              0.5,
+              0
+            ],
+            "pos": [
+              0,
+              200
+            ],
+            "size": [
+              800,
+              60
+            ]
           },
           "components": [
             {
               "type": "Text",
-              "text": "Music, steering, vibration and language.",
-              "fontSize": 44,
+              "text": "",
+              "fontSize": 36,
               "color": "#AEB6D9",
               "alignment": "MiddleCenter",
               "raycastTarget": false
@@ -62,33 +199,421 @@
           ]
         },
         {
-          "name": "BtnClose",
+          "name": "BtnDebug",
           "rect": {
-            "anchorMin": [0.5, 0],
-            "anchorMax": [0.5, 0],
-            "pivot": [0.5, 0],
-            "pos": [0, 70],
-            "size": [440, 140]
+            "anchorMin": [
+              0.5,
+              0
+            ],
+            "anchorMax": [
+              0.5,
+              0
+            ],
+            "pivot": [
+              0.5,
+              0
+            ],
+            "pos": [
+              0,
+              200
+            ],
+            "size": [
+              400,
+              80
+            ]
           },
           "components": [
-            {"type": "Image", "color": "#3C7BFF"},
-            {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
+            {
+              "type": "Image",
+              "color": "#00000000"
+            },
+            {
+              "type": "Button",
+              "transition": "None"
+            }
+          ]
+        },
+        {
+          "name": "BtnReturn",
+          "rect": {
+            "anchorMin": [
+              0.5,
+              0
+            ],
+            "anchorMax": [
+              0.5,
+              0
+            ],
+            "pivot": [
+              0.5,
+              0
+            ],
+            "pos": [
+              0,
+              60
+            ],
+            "size": [
+              520,
+              120
+            ]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#3C7BFF"
+            },
+            {
+              "type": "Button",
+              "transition": "Scale",
+              "pressedScale": 0.92
+            }
           ],
           "children": [
             {
               "name": "TxtLabel",
-              "rect": {"stretch": true},
+              "rect": {
+                "stretch": true
+              },
               "components": [
                 {
                   "type": "Text",
-                  "text": "",
+                  "text": "OK",
                   "fontSize": 56,
                   "color": "#FFFFFF",
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
                   "bold": true
                 },
-                {"type": "LocalizationText", "key": "Confirm"}
+                {
+                  "type": "LocalizationText",
+                  "key": "Confirm"
+                }
+              ]
+            }
+          ]
+        }
+      ]
+    },
+    {
+      "name": "DebugPanel",
+      "rect": {
+        "stretch": true
+      },
+      "children": [
+        {
+          "name": "ImgBG",
+          "rect": {
+            "stretch": true
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#000000CC"
+            }
+          ]
+        },
+        {
+          "name": "Main",
+          "rect": {
+            "anchorMin": [
+              0.5,
+              0.5
+            ],
+            "anchorMax": [
+              0.5,
+              0.5
+            ],
+            "pivot": [
+              0.5,
+              0.5
+            ],
+            "pos": [
+              0,
+              0
+            ],
+            "size": [
+              860,
+              620
+            ]
+          },
+          "children": [
+            {
+              "name": "Panel",
+              "rect": {
+                "stretch": true
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#1E2447",
+                  "raycastTarget": false
+                }
+              ]
+            },
+            {
+              "name": "Glow",
+              "rect": {
+                "anchorMin": [
+                  0.5,
+                  1
+                ],
+                "anchorMax": [
+                  0.5,
+                  1
+                ],
+                "pivot": [
+                  0.5,
+                  1
+                ],
+                "pos": [
+                  0,
+                  0
+                ],
+                "size": [
+                  860,
+                  8
+                ]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FF3DAE",
+                  "raycastTarget": false
+                }
+              ]
+            },
+            {
+              "name": "TxtTitle",
+              "rect": {
+                "anchorMin": [
+                  0.5,
+                  1
+                ],
+                "anchorMax": [
+                  0.5,
+                  1
+                ],
+                "pivot": [
+                  0.5,
+                  1
+                ],
+                "pos": [
+                  0,
+                  -50
+                ],
+                "size": [
+                  780,
+                  100
+                ]
+              },
+              "components": [
+                {
+                  "type": "Text",
+                  "text": "DEVELOPER MODE",
+                  "fontSize": 64,
+                  "color": "#FF3DAE",
+                  "alignment": "MiddleCenter",
+                  "raycastTarget": false,
+                  "bold": true
+                },
+                {
+                  "type": "LocalizationText",
+                  "key": "setting.debug.title"
+                }
+              ]
+            },
+            {
+              "name": "PassInput",
+              "rect": {
+                "anchorMin": [
+                  0.5,
+                  0.5
+                ],
+                "anchorMax": [
+                  0.5,
+                  0.5
+                ],
+                "pivot": [
+                  0.5,
+                  0.5
+                ],
+                "pos": [
+                  0,
+                  20
+                ],
+                "size": [
+                  700,
+                  130
+                ]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#0B0E1A"
+                },
+                {
+                  "type": "InputField",
+                  "contentType": "Password",
+                  "characterLimit": 64,
+                  "textComponent": "DebugPanel/Main/PassInput/Text",
+                  "placeholder": "DebugPanel/Main/PassInput/Placeholder"
+                }
+              ],
+              "children": [
+                {
+                  "name": "Text",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Text",
+                      "text": "",
+                      "fontSize": 52,
+                      "color": "#FFFFFF",
+                      "alignment": "MiddleCenter",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Placeholder",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Text",
+                      "text": "Pass phrase",
+                      "fontSize": 44,
+                      "color": "#4A517A",
+                      "alignment": "MiddleCenter",
+                      "raycastTarget": false
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "setting.debug.placeholder"
+                    }
+                  ]
+                }
+              ]
+            },
+            {
+              "name": "BtnConfirm",
+              "rect": {
+                "anchorMin": [
+                  0.5,
+                  0
+                ],
+                "anchorMax": [
+                  0.5,
+                  0
+                ],
+                "pivot": [
+                  0.5,
+                  0
+                ],
+                "pos": [
+                  150,
+                  50
+                ],
+                "size": [
+                  300,
+                  120
+                ]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#2FD37A"
+                },
+                {
+                  "type": "Button",
+                  "transition": "Scale",
+                  "pressedScale": 0.92
+                }
+              ],
+              "children": [
+                {
+                  "name": "TxtLabel",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Text",
+                      "text": "OK",
+                      "fontSize": 52,
+                      "color": "#FFFFFF",
+                      "alignment": "MiddleCenter",
+                      "raycastTarget": false,
+                      "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "Confirm"
+                    }
+                  ]
+                }
+              ]
+            },
+            {
+              "name": "BtnClose",
+              "rect": {
+                "anchorMin": [
+                  0.5,
+                  0
+                ],
+                "anchorMax": [
+                  0.5,
+                  0
+                ],
+                "pivot": [
+                  0.5,
+                  0
+                ],
+                "pos": [
+                  -150,
+                  50
+                ],
+                "size": [
+                  300,
+                  120
+                ]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#4A517A"
+                },
+                {
+                  "type": "Button",
+                  "transition": "Scale",
+                  "pressedScale": 0.92
+                }
+              ],
+              "children": [
+                {
+                  "name": "TxtLabel",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Text",
+                      "text": "No",
+                      "fontSize": 52,
+                      "color": "#FFFFFF",
+                      "alignment": "MiddleCenter",
+                      "raycastTarget": false,
+                      "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "NO"
+                    }
+                  ]
+                }
               ]
             }
           ]

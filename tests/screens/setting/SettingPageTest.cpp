@@ -1,0 +1,83 @@
+#include "screens/setting/SettingPage.h"
+
+#include <gtest/gtest.h>
+
+#include "data/store/DBManager.h"
+#include "data/store/SettingDB.h"
+#include "engine/ui/RectTransform.h"
+#include "race/bootstrap/GameApp.h"
+#include "race/bootstrap/HapticTypes.h"
+#include "screens/setting/LanguageSettingView.h"
+#include "screens/setting/MusicSettingView.h"
+#include "screens/setting/SensitivitySettingView.h"
+#include "screens/setting/SettingView.h"
+#include "tests/screens/ScreenFixture.h"
+
+namespace ScreenTests {
+namespace {
+
+using namespace TempoDrive;
+
+class SettingPageTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        view = OpenNow<SettingView>();
+        ASSERT_NE(view, nullptr);
+        page = Child(view, "Main/SettingPage")->GetComponent<SettingPage>();
+        ASSERT_NE(page, nullptr);
+    }
+    float KnobX(const std::string& path) {
+        return Child(view, path)->GetComponent<Engine::RectTransform>()->anchoredPosition().x;
+    }
+    SettingView* view = nullptr;
+    SettingPage* page = nullptr;
+};
+
+TEST_F(SettingPageTest, TheSwitchesFlipTheirStoredValueAndShowIt) {
+    const std::string vibrate = "Main/SettingPage/SettingPage/Rows/BtnVibrate";
+    const std::string flash = "Main/SettingPage/SettingPage/Rows/BtnReducedFlash";
+    EXPECT_TRUE(ActiveAt(view, vibrate + "/Switch/ObjVibrateB"));
+    EXPECT_FLOAT_EQ(KnobX(vibrate + "/Switch/VibrateHandler"), SettingPage::kKnobOn);
+
+    ASSERT_TRUE(Click(view, vibrate));
+    EXPECT_FALSE(DBManager::setting()->vibrate.value());
+    EXPECT_TRUE(ActiveAt(view, vibrate + "/Switch/ObjVibrateA"));
+    EXPECT_FALSE(ActiveAt(view, vibrate + "/Switch/ObjVibrateB"));
+    EXPECT_FLOAT_EQ(KnobX(vibrate + "/Switch/VibrateHandler"), SettingPage::kKnobOff);
+
+    EXPECT_FALSE(DBManager::setting()->reducedFlashing.value());
+    ASSERT_TRUE(Click(view, flash));
+    EXPECT_TRUE(DBManager::setting()->reducedFlashing.value());
+    EXPECT_FLOAT_EQ(KnobX(flash + "/Switch/FlashHandler"), SettingPage::kKnobOn);
+    EXPECT_EQ(NimbusFramework::SaveKit::GetInt("TempoDrive_reducedFlashing", -1), 1);
+}
+
+TEST_F(SettingPageTest, RowsOpenTheirViewsAndTheAudioOffsetRowWaitsForItsView) {
+    const std::string rows = "Main/SettingPage/SettingPage/Rows/";
+    ASSERT_TRUE(Click(view, rows + "BtnMusic"));
+    Frames(2);
+    EXPECT_TRUE(IsOpen<MusicSettingView>());
+    ui->Close<MusicSettingView>();
+    ASSERT_TRUE(Click(view, rows + "BtnSensitivity"));
+    Frames(2);
+    EXPECT_TRUE(IsOpen<SensitivitySettingView>());
+    ui->Close<SensitivitySettingView>();
+    ASSERT_TRUE(Click(view, rows + "BtnLanguage"));
+    Frames(2);
+    EXPECT_TRUE(IsOpen<LanguageSettingView>());
+    ui->Close<LanguageSettingView>();
+    EXPECT_FALSE(ActiveAt(view, rows + "BtnAudioOffset"));
+
+    // A page made once the audio offset view is wired shows the row and opens it.
+    int opened = 0;
+    SettingPage::audioOffsetOpener = [&opened] { ++opened; };
+    ui->Close<SettingView>();
+    view = OpenNow<SettingView>();
+    ASSERT_TRUE(Click(view, rows + "BtnAudioOffset"));
+    EXPECT_EQ(opened, 1);
+    SettingPage::audioOffsetOpener = nullptr;
+}
+
+}  // namespace
+}  // namespace ScreenTests
