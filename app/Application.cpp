@@ -26,6 +26,7 @@
 #include "engine/core/SimulatedClock.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FolderLock.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
@@ -182,10 +183,15 @@ void Application::InstallPlayers() {
     });
     // Input goes in before the frame's event-system phase dispatches it.
     m_inputHook = Engine::Runtime::Instance().AddHook(Engine::Phase::Input, [this] {
+        // A window starts each frame's key edges as it pumps its events (earlier in this phase).
+        if (!m_window)
+            Engine::Input::BeginFrame();
         if (m_scriptPlayer)
             m_scriptPlayer->Update();
         if (m_autoplay)
             m_autoplay->Update();
+        if (GameApp::started())
+            m_keyboard.Update();
         StallOnce();
     });
 }

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "app/KeyboardControls.h"
 #include "engine/platform/FolderLock.h"
 #include "framework/events/CallBack.h"
 #include "sdk/host/SimulatedHostSettings.h"
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<RunReport> m_report;
     std::unique_ptr<AutoPlayer> m_autoplay;
     std::unique_ptr<ScriptPlayer> m_scriptPlayer;
+    KeyboardControls m_keyboard;
     std::unique_ptr<WindowedRun> m_window;
     NimbusFramework::CallBack<> m_firstRace;
     bool m_firstRaceListening = false;

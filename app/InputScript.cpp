@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Input.h"
 #include "race/state/GameState.h"
 
 namespace TempoDrive {
@@ -66,8 +67,9 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
         if (it.key() != "actions")
             return "unknown member \"" + it.key() + "\" (only \"actions\")";
 
-    static const std::set<std::string> kMembers = {"at",   "state", "view", "after", "repeat",     "touch",
-                                                   "drag", "click", "in",   "quit",  "screenshot", "frames"};
+    static const std::set<std::string> kMembers = {"at",    "state", "view",       "after", "repeat",
+                                                   "touch", "drag",  "click",      "in",    "quit",
+                                                   "key",   "type",  "screenshot", "frames"};
     std::vector<Action> actions;
     int index = 0;
     for (const json& j : root["actions"]) {
@@ -116,9 +118,12 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
 
         const int deeds = static_cast<int>(j.contains("touch")) + static_cast<int>(j.contains("drag")) +
                           static_cast<int>(j.contains("click")) + static_cast<int>(j.contains("quit")) +
-                          static_cast<int>(j.contains("screenshot"));
+                          static_cast<int>(j.contains("screenshot")) + static_cast<int>(j.contains("key")) +
+                          static_cast<int>(j.contains("type"));
         if (deeds != 1)
-            return where + "needs exactly one of \"touch\", \"drag\", \"click\", \"screenshot\", \"quit\"";
+            return where +
+                   "needs exactly one of \"touch\", \"drag\", \"click\", \"screenshot\", \"key\", \"type\", "
+                   "\"quit\"";
         if (j.contains("frames") && !j.contains("screenshot"))
             return where + "\"frames\" goes with \"screenshot\"";
         if (j.contains("in") && !j.contains("click"))
@@ -171,6 +176,17 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
                     return where + "\"frames\" needs a whole number from 1 to 600";
                 a.frames = j["frames"].get<int>();
             }
+        } else if (j.contains("key")) {
+            a.deed = Deed::Key;
+            if (!j["key"].is_string() ||
+                Engine::Input::KeyFromName(j["key"].get<std::string>()) == Engine::Input::Key::None)
+                return where + "\"key\" needs a key name such as \"space\", \"left\" or \"escape\"";
+            a.text = j["key"].get<std::string>();
+        } else if (j.contains("type")) {
+            a.deed = Deed::Type;
+            if (!j["type"].is_string())
+                return where + "\"type\" needs the text to type";
+            a.text = j["type"].get<std::string>();
         } else {
             a.deed = Deed::Quit;
             if (!j["quit"].is_boolean() || !j["quit"].get<bool>())

@@ -24,12 +24,13 @@ namespace TempoDrive {
 // once). And one deed: "touch" [x, y] (a press and release), "drag" {"from", "by", "seconds"} (a
 // press, moves every frame, release), "click" "path/of/control" (inside the trigger's view, or the view
 // named by "in"), "screenshot" "file.png" (window runs: a PNG of the frame; with "frames": n, of n
-// frames in a row as file-1.png ... file-n.png) or "quit": true. Screen points are fractions of the
-// screen from its top-left corner.
+// frames in a row as file-1.png ... file-n.png), "key" "space" (a key pressed for one frame through the
+// engine's input; names as Engine::Input::KeyFromName), "type" "text" (typed into the focused text
+// field), or "quit": true. Screen points are fractions of the screen from its top-left corner.
 class InputScript {
 public:
     enum class Trigger { At, State, View };
-    enum class Deed { Touch, Drag, Click, Screenshot, Quit };
+    enum class Deed { Touch, Drag, Click, Screenshot, Key, Type, Quit };
 
     struct Action {
         Trigger trigger = Trigger::At;
@@ -45,6 +46,7 @@ public:
         std::string view;             // click: the view holding the control
         std::string file;             // screenshot
         int frames = 1;               // screenshot: consecutive frames
+        std::string text;             // key: its name; type: the text
         int index = 0;                // position in the file, from 1 (messages)
     };
 

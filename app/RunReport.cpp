@@ -21,7 +21,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/spline/SplineFollower.h"
 #include "framework/save/SaveKit.h"
 #include "framework/view/UISystem.h"
 #include "race/bootstrap/GameApp.h"
@@ -31,6 +33,8 @@
 #include "race/state/GameSettlementState.h"
 #include "race/timeline/MusicClockSync.h"
 #include "race/timeline/MusicMedia.h"
+#include "race/track/RhythmPlanner.h"
+#include "race/vehicle/MoveController.h"
 #include "sdk/host/SimulatedNativeHost.h"
 
 namespace TempoDrive {
@@ -250,6 +254,16 @@ void RunReport::Snapshot(Race& race) const {
     race.lastLife = GameData::life;
     race.lives = GameData::life;
     GameManager* gm = GameManager::Instance;
+    if (gm && gm->follower && gm->move && gm->move->skinRoot &&
+        (gm->gameState() == GameState::GameRunningState ||
+         gm->gameState() == GameState::GameInterludeState)) {
+        // Measured in the world: the vehicle's offset from the road's centre line along the rig's right.
+        const Engine::Transform* rig = gm->follower->transform();
+        const float x = glm::dot(gm->move->skinRoot->position() - rig->position(), rig->right());
+        const int lane = std::clamp(static_cast<int>(std::lround(x / RhythmPlanner::kLaneOffset)), -1, 1);
+        if (race.lanes.empty() || race.lanes.back().second != lane)
+            race.lanes.emplace_back(Engine::Time::unscaledTime(), lane);
+    }
     if (gm) {
         race.effectiveDistance = gm->effectDistance();
         if (race.mode == "pvp") {
@@ -348,6 +362,10 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
         for (const ViewSeen& v : r.views)
             views.push_back({{"view", v.view}, {"time", v.time}, {"racePaused", v.racePaused}});
         race["views"] = views;
+        ordered_json lanes = ordered_json::array();
+        for (const auto& [time, lane] : r.lanes)
+            lanes.push_back({{"time", time}, {"lane", lane < 0 ? "left" : (lane > 0 ? "right" : "middle")}});
+        race["lanes"] = lanes;
         race["score"] = r.score;
         race["stars"] = r.stars;
         race["lives"] = r.lives;

@@ -65,6 +65,8 @@ public:
         bool settled = false;
         // Views opened during the race, in order.
         std::vector<ViewSeen> views;
+        // The player's lane while the race ran, each time it changed: -1 left, 0 middle, 1 right.
+        std::vector<std::pair<double, int>> lanes;
         std::vector<Revive> reviveRecords;
         // Music progress (0..1) of the song when the race last ran.
         float progress = 0.0f;

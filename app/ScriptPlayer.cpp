@@ -5,7 +5,9 @@
 #include "app/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Screenshot.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/view/UISystem.h"
 #include "race/bootstrap/GameApp.h"
 
@@ -51,6 +53,10 @@ void ScriptPlayer::Update() {
     if (m_failed || m_quit)
         return;
     const double now = Engine::Time::unscaledTime();
+    // A scripted key is down for one frame.
+    for (Engine::Input::Key key : m_heldKeys)
+        Engine::Input::SetKey(key, false);
+    m_heldKeys.clear();
     m_input.Update(Engine::Time::unscaledDeltaTime());
     for (const auto& action : m_script.actions())
         if (action.trigger == InputScript::Trigger::At && now >= action.at)
@@ -95,6 +101,15 @@ void ScriptPlayer::Do(const InputScript::Action& action) {
         }
         case InputScript::Deed::Screenshot:
             m_shots.push_back({action.file, 1, action.frames});
+            break;
+        case InputScript::Deed::Key: {
+            const Engine::Input::Key key = Engine::Input::KeyFromName(action.text);
+            Engine::Input::SetKey(key, true);
+            m_heldKeys.push_back(key);
+            break;
+        }
+        case InputScript::Deed::Type:
+            Engine::EventSystem::Instance().TextInput(action.text);
             break;
         case InputScript::Deed::Quit:
             m_quit = true;

@@ -5,6 +5,7 @@
 
 #include "app/InputDriver.h"
 #include "app/InputScript.h"
+#include "engine/platform/Input.h"
 #include "race/state/GameState.h"
 
 namespace TempoDrive {
@@ -42,6 +43,7 @@ private:
     std::vector<bool> m_fired;  // per action: once-only actions already armed
     std::vector<Pending> m_pending;
     std::vector<std::string> m_openViews;
+    std::vector<Engine::Input::Key> m_heldKeys;  // pressed by the script this frame, let go the next
     bool m_failed = false;
     bool m_quit = false;
     // Screenshots still to ask for, one a frame.

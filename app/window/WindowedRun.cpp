@@ -177,6 +177,14 @@ void WindowedRun::CaptureDue() {
     }
     for (const std::string& path : Engine::Screenshot::TakeRequests())
         Capture(path);
+    // F12: a screenshot on demand, beside the --screenshot path ("shot.png" gives "shot-key1.png", ...).
+    if (Engine::Input::GetKeyDown(Engine::Input::Key::F12) && !m_options.screenshotPath.empty()) {
+        std::string path = m_options.screenshotPath;
+        const size_t dot = path.rfind('.');
+        const std::string suffix = "-key" + std::to_string(++m_keyShots);
+        path.insert(dot == std::string::npos || dot < path.find_last_of('/') + 1 ? path.size() : dot, suffix);
+        Capture(path);
+    }
 }
 
 bool WindowedRun::Finish() {

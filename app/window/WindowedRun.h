@@ -81,6 +81,7 @@ private:
     std::vector<int64_t> m_sceneSeen;  // frame a Scene moment's scene was first active, -1 before
     std::shared_ptr<WindowedRun*> m_self;
     int m_written = 0;
+    int m_keyShots = 0;  // F12 screenshots taken
     bool m_failed = false;
     bool m_finished = false;
 };

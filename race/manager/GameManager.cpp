@@ -173,7 +173,12 @@ void GameManager::FixedUpdate() {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (!paused || isGamePause)
+    if (paused)
+        OpenPauseView();
+}
+
+void GameManager::OpenPauseView() {
+    if (isGamePause)
         return;
     const std::optional<GameState> state = gameState();
     if (state != GameState::GameRunningState && state != GameState::GameInterludeState)

@@ -166,6 +166,9 @@ public:
     void FixedUpdate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    // Pauses the race and opens the pause view (the pause button, Esc, the application leaving). Nothing
+    // unless the race runs and is not paused yet.
+    void OpenPauseView();
 
 private:
     void OnSelectVehicle(int vehicleID);

@@ -9,6 +9,8 @@
 #include "engine/tween/Tweens.h"
 #include "race/bootstrap/GameConfig.h"
 #include "race/manager/GameManager.h"
+#include "race/manager/RaceRig.h"
+#include "race/track/RhythmPlanner.h"
 #include "race/vehicle/BaseVehicleController.h"
 
 namespace TempoDrive {
@@ -44,6 +46,21 @@ void MoveController::AddMove(float value) {
         _moveDir = dir;
     }
     _targetValue = std::clamp(_targetValue + GameConfig::Sensitivity() * value, 0.0f, 1.0f);
+}
+
+float MoveController::LaneStep() {
+    return RhythmPlanner::kLaneOffset / (2.0f * RaceRig::kCrossHalfWidth);
+}
+
+void MoveController::ShiftLane(int direction) {
+    const GameManager* gm = GameManager::Instance;
+    if ((gm && gm->isGamePause) || _isPause || direction == 0)
+        return;
+    const float step = LaneStep();
+    const int lane = std::clamp(
+        static_cast<int>(std::lround((_targetValue - 0.5f) / step)) + (direction < 0 ? -1 : 1), -1, 1);
+    _moveDir = direction < 0 ? MoveDir::Left : MoveDir::Right;
+    _targetValue = std::clamp(0.5f + static_cast<float>(lane) * step, 0.0f, 1.0f);
 }
 
 void MoveController::ApplyPosition() {

@@ -31,6 +31,11 @@ public:
 
     // value: horizontal drag since the last drag event over the screen width; 0 when the drag ends.
     void AddMove(float value);
+    // One lane to the side (-1 towards 0, +1 towards 1) from the lane the target is nearest, for the
+    // keyboard; the outer lanes stop it. Ignored while the race is paused.
+    void ShiftLane(int direction);
+    // Percent between two lanes' centres.
+    static float LaneStep();
     void CenteredPlayerVehicle(bool immediate);
     void PlayEndRotationAnimation();
     void Play();

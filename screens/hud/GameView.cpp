@@ -148,6 +148,10 @@ void GameView::OnInit(const NimbusFramework::ViewArgs& args) {
     ViewControls::OnClick(_btnPVP, [this] { OnClickPVP(); });
     ViewControls::OnClick(_btnOpenBox, [this] { OnClickOpenBox(); });
     ViewControls::OnClick(_btnCloseBox, [this] { OnClickCloseBox(); });
+    ViewControls::OnClick(ViewControls::FindOptional<Engine::Button>(this, "Game/BtnPause"), [] {
+        if (GameManager* race = GameManager::Instance)
+            race->OpenPauseView();
+    });
 
     MusicManager* catalogue = MusicManager::Instance();
     if (Music* song = catalogue->currentSelectMusic(); song && _playMusicComponent)

@@ -65,6 +65,9 @@ TEST(InputScriptTest, AWrongScriptIsRefusedWithTheActionAndWhatIsWrong) {
         {R"({"actions": [{"at": 1, "click": "Main/BtnClose"}]})", "\"click\" needs the view"},
         {R"({"actions": [{"at": 1, "repeat": true, "touch": [0.5, 0.5]}]})", "\"repeat\" goes with"},
         {R"({"actions": [{"at": 1, "quit": false}]})", "\"quit\" needs true"},
+        {R"({"actions": [{"at": 1, "key": "spacebar"}]})", "\"key\" needs a key name"},
+        {R"({"actions": [{"at": 1, "type": 42}]})", "\"type\" needs the text"},
+        {R"({"actions": [{"at": 1, "key": "space", "type": "x"}]})", "needs exactly one of"},
         {R"({"actions": [{"at": 1, "jump": true}]})", "unknown member \"jump\""},
     };
     for (const Case& c : cases) {

@@ -309,6 +309,21 @@
           ]
         },
         {
+          "name": "BtnPause",
+          "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "pos": [40, -185], "size": [104, 104]},
+          "components": [
+            {"type": "Image", "color": "#1E2447CC"},
+            {"type": "Button", "transition": "Scale", "pressedScale": 0.9}
+          ],
+          "children": [
+            {
+              "name": "Icon",
+              "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [60, 60]},
+              "components": [{"type": "Image", "color": "#33E1FF", "sprite": "UI/Icon/Pause", "raycastTarget": false}]
+            }
+          ]
+        },
+        {
           "name": "Lifes",
           "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "pos": [40, -80], "size": [280, 80]},
           "components": [
