@@ -6,6 +6,7 @@
 #include "data/store/SettingDB.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ttf/TtfFontLibrary.h"
 #include "framework/events/EnumNames.h"
 #include "framework/service/AssetService.h"
 
@@ -27,6 +28,14 @@ LocalizationManager::LocalizationManager() {
     }
     Load();
     m_labels.Load();
+    ApplyFontFace();
+}
+
+void LocalizationManager::ApplyFontFace() const {
+    // Traditional Chinese has glyph forms of its own; simplified Chinese and English use the simplified face.
+    Engine::TtfFontLibrary::SetPreferredFace(m_LanguageType == LanguageType::TC
+                                                 ? Engine::TtfFontLibrary::Face::TraditionalChinese
+                                                 : Engine::TtfFontLibrary::Face::SimplifiedChinese);
 }
 
 void LocalizationManager::Load() {
@@ -119,6 +128,7 @@ void LocalizationManager::ChangeLanguage(LanguageType languageType) {
     if (languageType == m_LanguageType)
         return;
     m_LanguageType = languageType;
+    ApplyFontFace();
     m_onLanguageChange.Invoke();
 }
 

@@ -72,6 +72,8 @@ public:
 
 private:
     void Load();
+    // The font face for the language (TtfFontLibrary::SetPreferredFace).
+    void ApplyFontFace() const;
     void ShowTip(const std::string& message) const;
 
     LanguageType m_LanguageType = LanguageType::EN;

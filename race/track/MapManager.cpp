@@ -7,6 +7,7 @@
 #include "data/operation/OperationManager.h"
 #include "data/store/DBManager.h"
 #include "data/store/MusicDB.h"
+#include "data/store/SettingDB.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/TextAsset.h"
@@ -821,12 +822,18 @@ void MapManager::ApplyMainRoadBlock() {
     renderer->SetPropertyBlock(m_materialPropertyBlock);
 }
 
+bool MapManager::ReducedFlashing() {
+    const SettingDB* settings = DBManager::setting();
+    return settings && settings->reducedFlashing.value();
+}
+
 void MapManager::ChangeThemeColor(bool playAnim) {
     if (playAnim) {
         // The last theme stays: a queue of one has nothing to advance to.
         if (m_colorList.size() > 1)
             m_colorList.erase(m_colorList.begin());
-        if (Engine::SplineFollower* sweep = m_ColorChange.get(); sweep && m_mainPath) {
+        // With reduced flashing the new colours take over without the sweep running down the road.
+        if (Engine::SplineFollower* sweep = m_ColorChange.get(); sweep && m_mainPath && !ReducedFlashing()) {
             MusicMedia* m = music();
             sweep->gameObject()->SetActive(true);
             sweep->setSpline(m_mainPath.get());
@@ -853,6 +860,13 @@ void MapManager::HighlightSideRoad() {
 }
 
 Engine::Routine MapManager::Flash() {
+    if (ReducedFlashing()) {
+        // A steady glow instead of the blink: the side road stays a little brighter, the sky unchanged.
+        m_materialPropertyBlock.SetColor("_BaseColor", currentColorConfig().sideRoadColor * 1.1f);
+        ApplyMainRoadBlock();
+        ApplyClimaxBlock();
+        co_return;
+    }
     m_materialPropertyBlock.SetColor("_BaseColor", currentColorConfig().sideRoadColor * 1.25f);
     ApplyMainRoadBlock();
     if (m_climaxEffectType == ClimaxEffectType::Wave)
@@ -877,6 +891,9 @@ void MapManager::SetClimaxFollower(Engine::SplineFollower* follower) {
 }
 
 void MapManager::climaxEffectSwitch(bool value) {
+    // With reduced flashing the climax keeps only the side road's steady glow: no moving box or wave.
+    if (value && ReducedFlashing())
+        value = false;
     m_climaxEffectSwitch = value;
     if (m_climaxEffectType == ClimaxEffectType::Wave) {
         if (Engine::SplineFollower* wave = m_FollowClimax.get())

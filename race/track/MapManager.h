@@ -158,6 +158,8 @@ public:
     void SetColorPalette(ColorPalette palette);
     void AddThemeColor();
     // Applies the current theme; with playAnim the queue first advances and the sweep runs.
+    // The player's "Reduced flashing" setting: no blink, sweep or climax effect, a steady glow instead.
+    static bool ReducedFlashing();
     void ChangeThemeColor(bool playAnim);
     // Flashes the road sides for 0.1 s (only while a main road exists).
     void HighlightSideRoad();
