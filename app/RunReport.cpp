@@ -1,6 +1,7 @@
 #include "app/RunReport.h"
 
 #include "app/PickupMissCounter.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "race/scenes/GameScene.h"
 
@@ -12,9 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/localization/LocalizationManager.h"
 #include "data/music/Music.h"
 #include "data/music/MusicManager.h"
 #include "data/store/DBManager.h"
+#include "data/store/SettingDB.h"
 #include "data/vehicle/VehicleDB.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -22,11 +25,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/spline/SplineFollower.h"
 #include "framework/save/SaveKit.h"
 #include "framework/view/UISystem.h"
 #include "race/bootstrap/GameApp.h"
+#include "race/bootstrap/GameConfig.h"
 #include "race/bootstrap/GameData.h"
 #include "race/manager/GameManager.h"
 #include "race/state/GameFSM.h"
@@ -35,6 +40,7 @@
 #include "race/timeline/MusicMedia.h"
 #include "race/track/RhythmPlanner.h"
 #include "race/vehicle/MoveController.h"
+#include "sdk/facade/SdkRuntimeFlags.h"
 #include "sdk/host/SimulatedNativeHost.h"
 
 namespace TempoDrive {
@@ -264,6 +270,9 @@ void RunReport::Snapshot(Race& race) const {
         if (race.lanes.empty() || race.lanes.back().second != lane)
             race.lanes.emplace_back(Engine::Time::unscaledTime(), lane);
     }
+    if (gm && gm->musicMedia && gm->musicMedia->audioSource)
+        if (const float gain = gm->musicMedia->audioSource->voiceGain(); gain >= 0.0f)
+            race.musicGain = gain;
     if (gm) {
         race.effectiveDistance = gm->effectDistance();
         if (race.mode == "pvp") {
@@ -342,6 +351,21 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
     report["seconds"] = seconds;
     report["errors"] = static_cast<int>(m_errors.size());
     report["exitReason"] = exitReason;
+    if (const SettingDB* settings = DBManager::setting()) {
+        ordered_json applied;
+        applied["musicVolume"] = settings->musicVolume.value();
+        applied["soundVolume"] = settings->soundVolume.value();
+        applied["sensitivity"] = settings->sensitivity.value();
+        applied["steering"] = GameConfig::sensitivity;
+        applied["vibrate"] = settings->vibrate.value();
+        applied["vibrations"] = Engine::Haptics::vibrateCount();
+        applied["reducedFlashing"] = settings->reducedFlashing.value();
+        applied["language"] = settings->language.value();
+        applied["languageShown"] = EnumMemberName(LocalizationManager::Instance()->languageType());
+        applied["isDebug"] = settings->isDebug.value();
+        applied["debugPublishModel"] = SdkRuntimeFlags::isDebug;
+        report["settings"] = applied;
+    }
 
     ordered_json races = ordered_json::array();
     for (const Race& r : m_races) {
@@ -366,6 +390,7 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
         for (const auto& [time, lane] : r.lanes)
             lanes.push_back({{"time", time}, {"lane", lane < 0 ? "left" : (lane > 0 ? "right" : "middle")}});
         race["lanes"] = lanes;
+        race["musicGain"] = r.musicGain;
         race["score"] = r.score;
         race["stars"] = r.stars;
         race["lives"] = r.lives;

@@ -67,6 +67,8 @@ public:
         std::vector<ViewSeen> views;
         // The player's lane while the race ran, each time it changed: -1 left, 0 middle, 1 right.
         std::vector<std::pair<double, int>> lanes;
+        // The gain the audio back end held for the race music's voice when last seen (-1: none).
+        double musicGain = -1.0;
         std::vector<Revive> reviveRecords;
         // Music progress (0..1) of the song when the race last ran.
         float progress = 0.0f;

@@ -296,6 +296,10 @@ double AudioSource::MixLeadSeconds() const {
     return Out().MixLeadSeconds();
 }
 
+float AudioSource::voiceGain() const {
+    return m_voice ? Out().GetGain(m_voice) : -1.0f;
+}
+
 bool AudioSource::isPlaying() const {
     if (m_state != State::Stopped && !m_paused)
         return true;

@@ -68,6 +68,10 @@ public:
     // Output seconds beyond the latency that a sound given to MixAt must start ahead of the heard position.
     double MixLeadSeconds() const;
 
+    // The gain the audio back end holds for the clip's voice (volume, mute and listener applied); -1
+    // while the source has no voice.
+    float voiceGain() const;
+
     // Playing or waiting for a delayed start, or a one-shot sounding; false while paused.
     bool isPlaying() const;
     // Seconds into the clip (0 when stopped unless set). Settable at any time, clamped to the clip.

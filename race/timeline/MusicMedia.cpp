@@ -5,6 +5,8 @@
 
 #include "data/music/Music.h"
 #include "data/music/MusicManager.h"
+#include "data/store/DBManager.h"
+#include "data/store/SettingDB.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -39,12 +41,28 @@ void MusicMedia::Awake() {
     });
 }
 
+void MusicMedia::Start() {
+    if (SettingDB* settings = DBManager::setting()) {
+        OnMusicVolumeChanged(settings->musicVolume.value());
+        m_onMusicVolume = NimbusFramework::CallBack<float>(this, &MusicMedia::OnMusicVolumeChanged);
+        settings->musicVolume.onValueChange().AddListener(m_onMusicVolume);
+    }
+}
+
+void MusicMedia::OnMusicVolumeChanged(float volume) {
+    if (audioSource)
+        audioSource->setVolume(volume);
+}
+
 void MusicMedia::OnDestroy() {
     if (s_current.get() == this)
         s_current = nullptr;
     if (m_syncHook)
         Engine::Runtime::Instance().RemoveHook(m_syncHook);
     m_syncHook = 0;
+    if (m_onMusicVolume)
+        if (SettingDB* settings = DBManager::setting())
+            settings->musicVolume.onValueChange().RemoveListener(m_onMusicVolume);
 }
 
 void MusicMedia::SyncToAudio() {

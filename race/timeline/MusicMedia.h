@@ -9,6 +9,7 @@
 
 #include "data/music/RhythmPoint.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/events/CallBack.h"
 #include "race/timeline/MusicClockSync.h"
 #include "race/timeline/MusicView.h"
 #include "race/timeline/PassRhythmPointEvent.h"
@@ -93,10 +94,14 @@ public:
     static MusicMedia* Current() { return s_current.get(); }
 
     void Awake() override;
+    void Start() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
 private:
+    // The race's music plays at the player's stored music volume and follows its changes.
+    void OnMusicVolumeChanged(float volume);
+    NimbusFramework::CallBack<float> m_onMusicVolume;
     void LoadAudio(int generation, std::function<void()> completed);
     // After the frame's fixed steps: compares the race time with the song as heard and moves the
     // fixed-step time toward it. Nothing on an output that cannot tell where it is (headless).
