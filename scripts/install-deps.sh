@@ -12,7 +12,7 @@ PACKAGES=(
   nlohmann-json3-dev libglm-dev libstb-dev libkissfft-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-cjk
-  xvfb xauth
+  xvfb xauth xdotool
   clang libclang-rt-14-dev python3
 )
 

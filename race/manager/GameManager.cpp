@@ -251,6 +251,7 @@ void GameManager::OpenNetworkErrorView(int argument) {
 // --- Pause ---
 
 void GameManager::Pause() {
+    Engine::Log::Info("比赛暂停");
     Engine::Time::setTimeScale(0.0f);
     isGamePause = true;
     if (move)
@@ -263,6 +264,8 @@ void GameManager::Pause() {
 }
 
 void GameManager::Play() {
+    if (isGamePause)
+        Engine::Log::Info("比赛继续");
     Engine::Time::setTimeScale(1.0f);
     isGamePause = false;
     if (move)
