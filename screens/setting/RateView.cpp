@@ -16,7 +16,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "framework/timer/BehaviourTimerExtent.h"
+#include "framework/view/UISystem.h"
+#include "race/bootstrap/AssetName.h"
 #include "race/bootstrap/GameApp.h"
+#include "screens/common/CoinComponent.h"
 #include "screens/common/ViewControls.h"
 #include "sdk/analytics/Tally_Event.h"
 #include "sdk/analytics/Tally_UE.h"
@@ -144,6 +147,9 @@ void RateView::GiveReward() {
         return;
     if (vehicles->HasVehicle(kRewardVehicle)) {
         user->GetCoin(kRewardCoins, E_GetMethod::Game);
+        if (auto* ui = NimbusFramework::UISystem::Instance())
+            ui->PlayFlyItem(kFlyingCoins, AssetName::prefab_objCoin, glm::vec3(0.0f),
+                            CoinComponent::FlyTarget());
     } else {
         vehicles->UnlockVehicle(kRewardVehicle, true);
         SDKExtension::SetUserProperty(KVItems().Set("rate_motor_" + std::to_string(kRewardVehicle), 1));

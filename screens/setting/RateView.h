@@ -27,6 +27,7 @@ public:
     static constexpr float kRewardDelay = 0.5f;
     static constexpr int kRewardVehicle = 31;
     static constexpr int kRewardCoins = 600;
+    static constexpr int kFlyingCoins = 30;  // coin pictures that fly to the counter for the 600
 
     Engine::Image* rateStars = nullptr;
     Engine::Image* finger = nullptr;

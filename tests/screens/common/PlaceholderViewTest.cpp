@@ -7,7 +7,7 @@
 
 #include "race/bootstrap/GameApp.h"
 #include "screens/home/HomeView.h"
-#include "screens/setting/RateView.h"
+#include "screens/pvp/LeaderBoardView.h"
 #include "screens/system/LoadingView.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -19,12 +19,12 @@ using namespace TempoDrive;
 class PlaceholderViewTest : public ScreenFixture {};
 
 TEST_F(PlaceholderViewTest, AScreenStillToBeBuiltKeepsItsArgumentsAndClosesFromItsButton) {
-    RateView* rate = OpenNow<RateView>({std::any(std::string("setting"))});
-    ASSERT_NE(rate, nullptr);
-    EXPECT_EQ(std::any_cast<std::string>(rate->openArgs().at(0)), "setting");
-    EXPECT_EQ(TextAt(rate, "Main/TxtTitle"), "RATE US");
-    ASSERT_TRUE(Click(rate, "Main/BtnClose"));
-    EXPECT_FALSE(IsOpen<RateView>());
+    LeaderBoardView* board = OpenNow<LeaderBoardView>({std::any(std::string("setting"))});
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(std::any_cast<std::string>(board->openArgs().at(0)), "setting");
+    EXPECT_EQ(TextAt(board, "Main/TxtTitle"), "RANKING");
+    ASSERT_TRUE(Click(board, "Main/BtnClose"));
+    EXPECT_FALSE(IsOpen<LeaderBoardView>());
 }
 
 TEST_F(PlaceholderViewTest, TheHomeScreenStartsARaceOfTheSelectedSong) {
