@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "data/localization/LocalizationManager.h"
 #include "data/music/Music.h"
 #include "data/music/MusicManager.h"
 #include "data/store/DBManager.h"
@@ -208,6 +209,10 @@ void GameApp::OnLoginSuccess() {
         return;
     }
     CalculateDays();
+    // Texts made before the stores existed (the splash) read English; from here on the stored language.
+    LanguageType language = LanguageType::EN;
+    if (TryParseLanguageType(DBManager::setting()->language.value(), language))
+        LocalizationManager::Instance()->ChangeLanguage(language);
     NimbusFramework::AssetService::Instance();
     NimbusFramework::AudioSystem::Instance();
     NimbusFramework::TimerSystem::Instance()->Init(0);

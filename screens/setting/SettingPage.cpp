@@ -86,10 +86,27 @@ void SettingPage::Bind(Engine::GameObject* page) {
             audioOffsetOpener();
     });
     ViewControls::SetActive(btnAudioOffset, static_cast<bool>(audioOffsetOpener));
+    StackRows(page);
 
     if (SettingDB* settings = DBManager::setting()) {
         ShowVibrate(settings->vibrate.value());
         ShowReducedFlash(settings->reducedFlashing.value());
+    }
+}
+
+void SettingPage::StackRows(Engine::GameObject* page) {
+    Engine::Transform* rows = page->transform()->Find("Rows");
+    if (!rows)
+        return;
+    // Shown rows stack from the top without gaps (the audio offset row may be hidden).
+    float y = 0.0f;
+    for (int i = 0; i < rows->childCount(); ++i) {
+        Engine::GameObject* row = rows->GetChild(i)->gameObject();
+        auto* rect = row->GetComponent<Engine::RectTransform>();
+        if (!rect || !row->activeSelf())
+            continue;
+        rect->setAnchoredPosition({rect->anchoredPosition().x, y});
+        y -= kRowPitch;
     }
 }
 

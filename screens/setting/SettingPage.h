@@ -23,6 +23,7 @@ public:
     // Anchored x of a switch knob: on, off.
     static constexpr float kKnobOn = 60.0f;
     static constexpr float kKnobOff = -60.0f;
+    static constexpr float kRowPitch = 150.0f;  // reference pixels from one row's top to the next
 
     Engine::Button* btnMusic = nullptr;
     Engine::Button* btnSensitivity = nullptr;
@@ -55,6 +56,7 @@ protected:
 
 private:
     void Bind(Engine::GameObject* page);
+    void StackRows(Engine::GameObject* page);
 };
 
 }  // namespace TempoDrive
