@@ -356,7 +356,7 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
         applied["musicVolume"] = settings->musicVolume.value();
         applied["soundVolume"] = settings->soundVolume.value();
         applied["sensitivity"] = settings->sensitivity.value();
-        applied["steering"] = GameConfig::sensitivity;
+        applied["steering"] = GameConfig::Sensitivity();
         applied["vibrate"] = settings->vibrate.value();
         applied["vibrations"] = Engine::Haptics::vibrateCount();
         applied["reducedFlashing"] = settings->reducedFlashing.value();

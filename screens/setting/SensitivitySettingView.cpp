@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "race/bootstrap/GameConfig.h"
 #include "screens/common/ViewControls.h"
 
 namespace TempoDrive {
@@ -43,9 +42,9 @@ void SensitivitySettingView::Apply(float value) {
     if (sensitivitySlider)
         sensitivitySlider->SetValueWithoutNotify(value);
     ShowValue(value);
+    // The race steers by the stored value (GameConfig::Sensitivity), so storing applies it.
     if (m_SettingDb)
         m_SettingDb->sensitivity.setValue(value);
-    GameConfig::sensitivity = SettingDB::SteeringSensitivity(value);
 }
 
 std::string SensitivitySettingView::FormatValue(float sliderValue) {

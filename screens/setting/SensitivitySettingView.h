@@ -15,9 +15,9 @@ namespace TempoDrive {
 class SettingDB;
 
 // Steering sensitivity: the slider (0 to 1) shows lerp(1, 5, value) with two decimals; reset applies 0.5
-// and closing applies the slider's value (store, then GameConfig::sensitivity). Moving the slider alone
-// changes only the shown value. Controls: "Main/TxtValue", "BtnClose" (the backdrop; "Main/BtnCloseCorner"
-// closes the same way), "Main/BtnReset", "Main/Slider".
+// and closing applies the slider's value (stored, which GameConfig::Sensitivity steers by). Moving the slider
+// alone changes only the shown value. Controls: "Main/TxtValue", "BtnClose" (the backdrop;
+// "Main/BtnCloseCorner" closes the same way), "Main/BtnReset", "Main/Slider".
 class SensitivitySettingView : public NimbusFramework::BaseView {
 public:
     static constexpr float kDefault = 0.5f;

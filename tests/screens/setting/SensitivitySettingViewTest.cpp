@@ -22,7 +22,6 @@ protected:
 
 TEST_F(SensitivitySettingViewTest, TheSliderShowsTheSteeringValueAndOnlyCloseOrResetApplyIt) {
     DBManager::setting()->sensitivity.setValue(0.25f);
-    GameConfig::sensitivity = SettingDB::SteeringSensitivity(0.25f);
     auto* view = OpenNow<SensitivitySettingView>();
     ASSERT_NE(view, nullptr);
     EXPECT_FLOAT_EQ(SliderOf(view)->value(), 0.25f);
@@ -31,19 +30,19 @@ TEST_F(SensitivitySettingViewTest, TheSliderShowsTheSteeringValueAndOnlyCloseOrR
     SliderOf(view)->setValue(1.0f);  // as a drag would
     EXPECT_EQ(TextAt(view, "Main/TxtValue"), "5.00");
     EXPECT_FLOAT_EQ(DBManager::setting()->sensitivity.value(), 0.25f);
-    EXPECT_FLOAT_EQ(GameConfig::sensitivity, 2.0f);
+    EXPECT_FLOAT_EQ(GameConfig::Sensitivity(), 2.0f);
 
     ASSERT_TRUE(Click(view, "Main/BtnReset"));
     EXPECT_EQ(TextAt(view, "Main/TxtValue"), "3.00");
     EXPECT_FLOAT_EQ(SliderOf(view)->value(), 0.5f);
     EXPECT_FLOAT_EQ(DBManager::setting()->sensitivity.value(), 0.5f);
-    EXPECT_FLOAT_EQ(GameConfig::sensitivity, 3.0f);
+    EXPECT_FLOAT_EQ(GameConfig::Sensitivity(), 3.0f);
 
     SliderOf(view)->setValue(0.0f);
     ASSERT_TRUE(Click(view, "Main/BtnCloseCorner"));
     EXPECT_FALSE(IsOpen<SensitivitySettingView>());
     EXPECT_FLOAT_EQ(DBManager::setting()->sensitivity.value(), 0.0f);
-    EXPECT_FLOAT_EQ(GameConfig::sensitivity, 1.0f);
+    EXPECT_FLOAT_EQ(GameConfig::Sensitivity(), 1.0f);
 }
 
 TEST_F(SensitivitySettingViewTest, ValuesShowWithTwoDecimals) {
