@@ -104,7 +104,9 @@ TEST_F(LayoutTextsTest, EveryTextOfEveryLayoutIsInTheChosenLanguage) {
                 localized->Refresh();
             for (Engine::Text* label : layout->GetComponentsInChildren<Engine::Text>(true)) {
                 const std::string& text = label->text();
-                if (!HasLetters(text) || names.count(text))
+                // Name fields (TxtName, TxtMusicName ...) show a player's, song's or vehicle's own name.
+                const bool nameField = label->gameObject()->name().find("Name") != std::string::npos;
+                if (!HasLetters(text) || names.count(text) || nameField)
                     continue;
                 bool localized = false;
                 for (const std::string& value : values)

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "race/bootstrap/GameApp.h"
+#include "screens/garage/VehicleEditView.h"
 #include "screens/home/HomeView.h"
-#include "screens/pvp/LeaderBoardView.h"
 #include "screens/system/LoadingView.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -19,12 +19,12 @@ using namespace TempoDrive;
 class PlaceholderViewTest : public ScreenFixture {};
 
 TEST_F(PlaceholderViewTest, AScreenStillToBeBuiltKeepsItsArgumentsAndClosesFromItsButton) {
-    LeaderBoardView* board = OpenNow<LeaderBoardView>({std::any(std::string("setting"))});
+    VehicleEditView* board = OpenNow<VehicleEditView>({std::any(std::string("setting"))});
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(std::any_cast<std::string>(board->openArgs().at(0)), "setting");
-    EXPECT_EQ(TextAt(board, "Main/TxtTitle"), "RANKING");
+    EXPECT_EQ(TextAt(board, "Main/TxtTitle"), "GARAGE");
     ASSERT_TRUE(Click(board, "Main/BtnClose"));
-    EXPECT_FALSE(IsOpen<LeaderBoardView>());
+    EXPECT_FALSE(IsOpen<VehicleEditView>());
 }
 
 TEST_F(PlaceholderViewTest, TheHomeScreenStartsARaceOfTheSelectedSong) {
