@@ -224,6 +224,11 @@ void GameView::InitGameUI() {
         _imgPVPGameProgress->setFillAmount(0.0f);
     UpdatePlayerPVPScore();
     UpdateCompetitorPVPScore();
+    // Both racers by name under their heads (the layout may leave the names out).
+    if (auto* name = ViewControls::FindOptional<Engine::Text>(this, "Game/PVP/Player/TxtName"))
+        name->setText(GameData::pvpData.playerName);
+    if (auto* name = ViewControls::FindOptional<Engine::Text>(this, "Game/PVP/Competitor/TxtName"))
+        name->setText(GameData::pvpData.competitorName);
     auto* assets = NimbusFramework::AssetService::Instance();
     if (_imgPlayerHead)
         assets->LoadSprite(AssetName::sprite_head, _imgPlayerHead, ViewControls::ShowArt);

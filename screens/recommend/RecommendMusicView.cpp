@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioSystem.h"
 #include "framework/extensions/ImageExtent.h"
+#include "framework/save/SaveBatch.h"
 #include "framework/service/AssetService.h"
 #include "race/bootstrap/AssetName.h"
 #include "screens/common/ViewControls.h"
@@ -120,9 +121,11 @@ void RecommendMusicView::OnClickGetAll() {
                                 if (!self.valid())
                                     return;
                                 RecommendMusicView* view = self.get();
+                                NimbusFramework::SaveBatch batch;  // the whole package in one write
                                 view->GetVehicle();
                                 view->GetCoin();
                                 view->GetMusic();
+                                batch.Commit();
                                 view->Close();
                             },
                             {});

@@ -12,6 +12,7 @@
 #include "engine/ui/UIJson.h"
 #include "engine/ui/UILayoutContext.h"
 #include "framework/audio/AudioSystem.h"
+#include "framework/save/SaveBatch.h"
 #include "framework/view/UISystem.h"
 #include "race/bootstrap/AssetName.h"
 #include "screens/common/CoinComponent.h"
@@ -81,7 +82,9 @@ void GetCoinView::OnClickGetCoin() {
 
 void GetCoinView::OnVideoWatched() {
     UserInfoDB* user = DBManager::userInfo();
+    NimbusFramework::SaveBatch batch;  // the coins and their source total in one write
     user->GetCoin(_coinCount, E_GetMethod::AD);
+    batch.Commit();
     NimbusFramework::AudioSystem::Instance()->PlayAudio(AssetName::sfx_getCoin, 0.25f);
     NimbusFramework::UISystem::Instance()->PlayFlyItem(_coinCount, AssetName::prefab_objCoin, glm::vec3(0.0f),
                                                        CoinComponent::FlyTarget());

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioSystem.h"
 #include "framework/extensions/ImageExtent.h"
+#include "framework/save/SaveBatch.h"
 #include "framework/service/AssetService.h"
 #include "framework/view/UISystem.h"
 #include "race/bootstrap/AssetName.h"
@@ -162,6 +163,7 @@ void GetTreasureView::Award(int index, const TreasureTable& entry) {
     ReportUe("get_" + std::to_string(m_OpenCount) + "_click");
     Engine::GameObject* cell = Cell(index);
     VehicleDB* garage = DBManager::vehicle();
+    NimbusFramework::SaveBatch batch;  // a reward and its coins in one write
     auto* award =
         ChildOf(cell, "ImgAward") ? ChildOf(cell, "ImgAward")->GetComponent<Engine::Image>() : nullptr;
     auto* assets = NimbusFramework::AssetService::Instance();
@@ -247,6 +249,7 @@ void GetTreasureView::OnVideoWatched() {
     UISystem::Instance()->PlayFlyItem(3, AssetName::prefab_objKey, glm::vec3(0.0f), keysAt);
     ViewControls::SetActive(btnGetThreeKey, false);
     UserInfoDB* user = DBManager::userInfo();
+    NimbusFramework::SaveBatch batch;
     user->SetKeyCount(user->KeyCount() + 3);
     if (trsKeys)
         for (int i = 0; i < trsKeys->childCount(); ++i)

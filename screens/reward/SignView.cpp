@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioSystem.h"
+#include "framework/save/SaveBatch.h"
 #include "framework/view/UISystem.h"
 #include "race/bootstrap/AssetName.h"
 #include "screens/common/CoinComponent.h"
@@ -124,6 +125,7 @@ void SignView::Claim(bool isDouble) {
     if (ClaimedToday())
         return;
     UserInfoDB* user = DBManager::userInfo();
+    NimbusFramework::SaveBatch batch;  // the day, the count and the reward in one write
     user->lastSignDay.setValue(Today());
     user->signTimes.setValue(user->signTimes.value() + 1);
     const int claim = user->signTimes.value();
@@ -141,6 +143,7 @@ void SignView::Claim(bool isDouble) {
         LocalizationManager::Instance()->Tip(LocalizationKey::UnlockSucc);
         audio->PlayAudio(AssetName::sfx_getAward);
     }
+    batch.Commit();
     Close();
 }
 

@@ -67,6 +67,8 @@ int SettlementView::CoinAmount() {
 
 void SettlementView::OnInit(const NimbusFramework::ViewArgs& args) {
     BaseView::OnInit(args);
+    // The chest room's next-level button reaches this screen by message.
+    gameObject()->RegisterMessageHandler("BtnNextLevel_Click", [this](const std::string&) { NextLevel(); });
     awardComponent = ViewControls::Find<AwardComponent>(this, "Main/Award");
     btnClose = ViewControls::Find<Engine::Button>(this, "Main/BtnClose");
     btnNextMusic = ViewControls::Find<Engine::Button>(this, "Main/BtnNextMusic");

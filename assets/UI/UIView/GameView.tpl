@@ -973,6 +973,26 @@
                       "bold": true
                     }
                   ]
+                },
+                {
+                  "name": "TxtName",
+                  "rect": {
+                    "anchorMin": [0, 0.5],
+                    "anchorMax": [0, 0.5],
+                    "pivot": [0, 0.5],
+                    "pos": [150, -56],
+                    "size": [300, 46]
+                  },
+                  "components": [
+                    {
+                      "type": "Text",
+                      "text": "",
+                      "fontSize": 34,
+                      "color": "#AEB6D9",
+                      "alignment": "MiddleLeft",
+                      "raycastTarget": false
+                    }
+                  ]
                 }
               ]
             },
@@ -1022,6 +1042,26 @@
                       "alignment": "MiddleRight",
                       "raycastTarget": false,
                       "bold": true
+                    }
+                  ]
+                },
+                {
+                  "name": "TxtName",
+                  "rect": {
+                    "anchorMin": [1, 0.5],
+                    "anchorMax": [1, 0.5],
+                    "pivot": [1, 0.5],
+                    "pos": [-150, -56],
+                    "size": [300, 46]
+                  },
+                  "components": [
+                    {
+                      "type": "Text",
+                      "text": "",
+                      "fontSize": 34,
+                      "color": "#AEB6D9",
+                      "alignment": "MiddleRight",
+                      "raycastTarget": false
                     }
                   ]
                 }
@@ -1270,34 +1310,15 @@
                         "anchorMin": [1, 0.5],
                         "anchorMax": [1, 0.5],
                         "pivot": [1, 0.5],
-                        "pos": [-10, 0],
-                        "size": [80, 80]
+                        "pos": [-12, 0],
+                        "size": [78, 78]
                       },
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#2FD37A",
-                          "raycastTarget": false
-                        }
-                      ],
-                      "children": [
-                        {
-                          "name": "Icon",
-                          "rect": {
-                            "anchorMin": [0.5, 0.5],
-                            "anchorMax": [0.5, 0.5],
-                            "pivot": [0.5, 0.5],
-                            "pos": [0, 0],
-                            "size": [56, 56]
-                          },
-                          "components": [
-                            {
-                              "type": "Image",
-                              "color": "#FFFFFF",
-                              "raycastTarget": false,
-                              "sprite": "UI/Icon/Plus"
-                            }
-                          ]
+                          "color": "#FFFFFF",
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Plus"
                         }
                       ]
                     }

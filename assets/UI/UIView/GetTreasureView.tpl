@@ -108,7 +108,7 @@
             "anchorMin": [0.5, 1],
             "anchorMax": [0.5, 1],
             "pivot": [0.5, 1],
-            "pos": [0, -70],
+            "pos": [0, -180],
             "size": [900, 120]
           },
           "components": [
@@ -133,7 +133,7 @@
             "anchorMin": [0.5, 1],
             "anchorMax": [0.5, 1],
             "pivot": [0.5, 1],
-            "pos": [0, -190],
+            "pos": [0, -295],
             "size": [900, 60]
           },
           "components": [
@@ -263,34 +263,15 @@
                     "anchorMin": [1, 0.5],
                     "anchorMax": [1, 0.5],
                     "pivot": [1, 0.5],
-                    "pos": [-10, 0],
-                    "size": [80, 80]
+                    "pos": [-12, 0],
+                    "size": [78, 78]
                   },
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#2FD37A",
-                      "raycastTarget": false
-                    }
-                  ],
-                  "children": [
-                    {
-                      "name": "Icon",
-                      "rect": {
-                        "anchorMin": [0.5, 0.5],
-                        "anchorMax": [0.5, 0.5],
-                        "pivot": [0.5, 0.5],
-                        "pos": [0, 0],
-                        "size": [56, 56]
-                      },
-                      "components": [
-                        {
-                          "type": "Image",
-                          "color": "#FFFFFF",
-                          "raycastTarget": false,
-                          "sprite": "UI/Icon/Plus"
-                        }
-                      ]
+                      "color": "#FFFFFF",
+                      "raycastTarget": false,
+                      "sprite": "UI/Icon/Plus"
                     }
                   ]
                 }
@@ -304,7 +285,7 @@
             "anchorMin": [0.5, 1],
             "anchorMax": [0.5, 1],
             "pivot": [0.5, 1],
-            "pos": [0, -300],
+            "pos": [0, -370],
             "size": [800, 120]
           },
           "components": [
@@ -531,7 +512,7 @@
             "anchorMin": [0.5, 0.5],
             "anchorMax": [0.5, 0.5],
             "pivot": [0.5, 0.5],
-            "pos": [0, -60],
+            "pos": [0, -110],
             "size": [1000, 1000]
           },
           "children": [
@@ -710,13 +691,14 @@
                         "anchorMax": [0.5, 0.5],
                         "pivot": [0.5, 0.5],
                         "pos": [0, 0],
-                        "size": [320, 320]
+                        "size": [330, 330]
                       },
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#33E1FF99",
-                          "raycastTarget": false
+                          "color": "#FFF3B0",
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Loading"
                         }
                       ]
                     },
@@ -733,7 +715,8 @@
                         {
                           "type": "Image",
                           "color": "#FFFFFF",
-                          "raycastTarget": false
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Star"
                         }
                       ]
                     }
@@ -916,13 +899,14 @@
                         "anchorMax": [0.5, 0.5],
                         "pivot": [0.5, 0.5],
                         "pos": [0, 0],
-                        "size": [320, 320]
+                        "size": [330, 330]
                       },
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#33E1FF99",
-                          "raycastTarget": false
+                          "color": "#FFF3B0",
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Loading"
                         }
                       ]
                     },
@@ -939,7 +923,8 @@
                         {
                           "type": "Image",
                           "color": "#FFFFFF",
-                          "raycastTarget": false
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Star"
                         }
                       ]
                     }
@@ -1122,13 +1107,14 @@
                         "anchorMax": [0.5, 0.5],
                         "pivot": [0.5, 0.5],
                         "pos": [0, 0],
-                        "size": [320, 320]
+                        "size": [330, 330]
                       },
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#33E1FF99",
-                          "raycastTarget": false
+                          "color": "#FFF3B0",
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Loading"
                         }
                       ]
                     },
@@ -1145,7 +1131,8 @@
                         {
                           "type": "Image",
                           "color": "#FFFFFF",
-                          "raycastTarget": false
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Star"
                         }
                       ]
                     }
@@ -1328,13 +1315,14 @@
                         "anchorMax": [0.5, 0.5],
                         "pivot": [0.5, 0.5],
                         "pos": [0, 0],
-                        "size": [320, 320]
+                        "size": [330, 330]
                       },
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#33E1FF99",
-                          "raycastTarget": false
+                          "color": "#FFF3B0",
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Loading"
                         }
                       ]
                     },
@@ -1351,7 +1339,8 @@
                         {
                           "type": "Image",
                           "color": "#FFFFFF",
-                          "raycastTarget": false
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Star"
                         }
                       ]
                     }
@@ -1534,13 +1523,14 @@
                         "anchorMax": [0.5, 0.5],
                         "pivot": [0.5, 0.5],
                         "pos": [0, 0],
-                        "size": [320, 320]
+                        "size": [330, 330]
                       },
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#33E1FF99",
-                          "raycastTarget": false
+                          "color": "#FFF3B0",
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Loading"
                         }
                       ]
                     },
@@ -1557,7 +1547,8 @@
                         {
                           "type": "Image",
                           "color": "#FFFFFF",
-                          "raycastTarget": false
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Star"
                         }
                       ]
                     }
@@ -1740,13 +1731,14 @@
                         "anchorMax": [0.5, 0.5],
                         "pivot": [0.5, 0.5],
                         "pos": [0, 0],
-                        "size": [320, 320]
+                        "size": [330, 330]
                       },
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#33E1FF99",
-                          "raycastTarget": false
+                          "color": "#FFF3B0",
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Loading"
                         }
                       ]
                     },
@@ -1763,7 +1755,8 @@
                         {
                           "type": "Image",
                           "color": "#FFFFFF",
-                          "raycastTarget": false
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Star"
                         }
                       ]
                     }
@@ -1946,13 +1939,14 @@
                         "anchorMax": [0.5, 0.5],
                         "pivot": [0.5, 0.5],
                         "pos": [0, 0],
-                        "size": [320, 320]
+                        "size": [330, 330]
                       },
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#33E1FF99",
-                          "raycastTarget": false
+                          "color": "#FFF3B0",
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Loading"
                         }
                       ]
                     },
@@ -1969,7 +1963,8 @@
                         {
                           "type": "Image",
                           "color": "#FFFFFF",
-                          "raycastTarget": false
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Star"
                         }
                       ]
                     }
@@ -2152,13 +2147,14 @@
                         "anchorMax": [0.5, 0.5],
                         "pivot": [0.5, 0.5],
                         "pos": [0, 0],
-                        "size": [320, 320]
+                        "size": [330, 330]
                       },
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#33E1FF99",
-                          "raycastTarget": false
+                          "color": "#FFF3B0",
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Loading"
                         }
                       ]
                     },
@@ -2175,7 +2171,8 @@
                         {
                           "type": "Image",
                           "color": "#FFFFFF",
-                          "raycastTarget": false
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Star"
                         }
                       ]
                     }
@@ -2358,13 +2355,14 @@
                         "anchorMax": [0.5, 0.5],
                         "pivot": [0.5, 0.5],
                         "pos": [0, 0],
-                        "size": [320, 320]
+                        "size": [330, 330]
                       },
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#33E1FF99",
-                          "raycastTarget": false
+                          "color": "#FFF3B0",
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Loading"
                         }
                       ]
                     },
@@ -2381,7 +2379,8 @@
                         {
                           "type": "Image",
                           "color": "#FFFFFF",
-                          "raycastTarget": false
+                          "raycastTarget": false,
+                          "sprite": "UI/Icon/Star"
                         }
                       ]
                     }
@@ -2397,7 +2396,7 @@
             "anchorMin": [0.5, 0],
             "anchorMax": [0.5, 0],
             "pivot": [0.5, 0],
-            "pos": [0, 300],
+            "pos": [0, 235],
             "size": [560, 160]
           },
           "components": [
@@ -2482,7 +2481,7 @@
             "anchorMin": [0.5, 0],
             "anchorMax": [0.5, 0],
             "pivot": [0.5, 0],
-            "pos": [0, 110],
+            "pos": [0, 55],
             "size": [560, 160]
           },
           "components": [

@@ -184,18 +184,18 @@
           ],
           "children": [
             {
-              "name": "Shine",
+              "name": "Edge",
               "rect": {
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 35.2],
-                "size": [532, 57.599999999999994]
+                "pos": [0, -76.0],
+                "size": [560, 8]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FFFFFF26",
+                  "color": "#00000040",
                   "raycastTarget": false
                 }
               ]

@@ -134,13 +134,14 @@
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
                 "pos": [0, 80],
-                "size": [400, 400]
+                "size": [460, 460]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#33E1FF55",
-                  "raycastTarget": false
+                  "color": "#33E1FF66",
+                  "raycastTarget": false,
+                  "sprite": "UI/Icon/Star"
                 }
               ],
               "children": [
@@ -151,33 +152,17 @@
                     "anchorMax": [0.5, 0.5],
                     "pivot": [0.5, 0.5],
                     "pos": [0, 0],
-                    "size": [300, 300]
+                    "size": [380, 380]
                   },
-                  "rotation": 45,
+                  "rotation": 36,
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#33E1FF33",
-                      "raycastTarget": false
+                      "color": "#33E1FF40",
+                      "raycastTarget": false,
+                      "sprite": "UI/Icon/Star"
                     }
                   ]
-                }
-              ]
-            },
-            {
-              "name": "Ring",
-              "rect": {
-                "anchorMin": [0.5, 0.5],
-                "anchorMax": [0.5, 0.5],
-                "pivot": [0.5, 0.5],
-                "pos": [0, 80],
-                "size": [300, 300]
-              },
-              "components": [
-                {
-                  "type": "Image",
-                  "color": "#33E1FF",
-                  "raycastTarget": false
                 }
               ]
             },
@@ -188,7 +173,7 @@
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
                 "pos": [0, 80],
-                "size": [280, 280]
+                "size": [300, 300]
               },
               "components": [
                 {
@@ -274,13 +259,14 @@
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
                 "pos": [0, 80],
-                "size": [400, 400]
+                "size": [460, 460]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FF3DCB55",
-                  "raycastTarget": false
+                  "color": "#FF3DCB66",
+                  "raycastTarget": false,
+                  "sprite": "UI/Icon/Star"
                 }
               ],
               "children": [
@@ -291,33 +277,17 @@
                     "anchorMax": [0.5, 0.5],
                     "pivot": [0.5, 0.5],
                     "pos": [0, 0],
-                    "size": [300, 300]
+                    "size": [380, 380]
                   },
-                  "rotation": 45,
+                  "rotation": 36,
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#FF3DCB33",
-                      "raycastTarget": false
+                      "color": "#FF3DCB40",
+                      "raycastTarget": false,
+                      "sprite": "UI/Icon/Star"
                     }
                   ]
-                }
-              ]
-            },
-            {
-              "name": "Ring",
-              "rect": {
-                "anchorMin": [0.5, 0.5],
-                "anchorMax": [0.5, 0.5],
-                "pivot": [0.5, 0.5],
-                "pos": [0, 80],
-                "size": [300, 300]
-              },
-              "components": [
-                {
-                  "type": "Image",
-                  "color": "#FF3DCB",
-                  "raycastTarget": false
                 }
               ]
             },
@@ -328,7 +298,7 @@
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
                 "pos": [0, 80],
-                "size": [280, 280]
+                "size": [300, 300]
               },
               "components": [
                 {
@@ -502,18 +472,18 @@
           ],
           "children": [
             {
-              "name": "Shine",
+              "name": "Edge",
               "rect": {
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 33.0],
-                "size": [432, 54.0]
+                "pos": [0, -71.0],
+                "size": [460, 8]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FFFFFF26",
+                  "color": "#00000040",
                   "raycastTarget": false
                 }
               ]

@@ -209,18 +209,18 @@
           ],
           "children": [
             {
-              "name": "Shine",
+              "name": "Edge",
               "rect": {
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 24.2],
-                "size": [192, 39.6]
+                "pos": [0, -51.0],
+                "size": [220, 8]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FFFFFF26",
+                  "color": "#00000040",
                   "raycastTarget": false
                 }
               ]
@@ -327,18 +327,18 @@
           ],
           "children": [
             {
-              "name": "Shine",
+              "name": "Edge",
               "rect": {
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 24.2],
-                "size": [192, 39.6]
+                "pos": [0, -51.0],
+                "size": [220, 8]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FFFFFF26",
+                  "color": "#00000040",
                   "raycastTarget": false
                 }
               ]
@@ -445,18 +445,18 @@
           ],
           "children": [
             {
-              "name": "Shine",
+              "name": "Edge",
               "rect": {
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 24.2],
-                "size": [192, 39.6]
+                "pos": [0, -51.0],
+                "size": [220, 8]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FFFFFF26",
+                  "color": "#00000040",
                   "raycastTarget": false
                 }
               ]
@@ -507,18 +507,18 @@
           ],
           "children": [
             {
-              "name": "Shine",
+              "name": "Edge",
               "rect": {
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 37.4],
-                "size": [612, 61.199999999999996]
+                "pos": [0, -81.0],
+                "size": [640, 8]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FFFFFF26",
+                  "color": "#00000040",
                   "raycastTarget": false
                 }
               ]
@@ -591,18 +591,18 @@
           ],
           "children": [
             {
-              "name": "Shine",
+              "name": "Edge",
               "rect": {
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 24.2],
-                "size": [352, 39.6]
+                "pos": [0, -51.0],
+                "size": [380, 8]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FFFFFF26",
+                  "color": "#00000040",
                   "raycastTarget": false
                 }
               ]

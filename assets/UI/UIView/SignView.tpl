@@ -1188,18 +1188,18 @@
           ],
           "children": [
             {
-              "name": "Shine",
+              "name": "Edge",
               "rect": {
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 35.2],
-                "size": [372, 57.599999999999994]
+                "pos": [0, -76.0],
+                "size": [400, 8]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FFFFFF26",
+                  "color": "#00000040",
                   "raycastTarget": false
                 }
               ]
@@ -1250,18 +1250,18 @@
           ],
           "children": [
             {
-              "name": "Shine",
+              "name": "Edge",
               "rect": {
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 35.2],
-                "size": [372, 57.599999999999994]
+                "pos": [0, -76.0],
+                "size": [400, 8]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FFFFFF26",
+                  "color": "#00000040",
                   "raycastTarget": false
                 }
               ]
@@ -1380,18 +1380,18 @@
           ],
           "children": [
             {
-              "name": "Shine",
+              "name": "Edge",
               "rect": {
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 24.2],
-                "size": [82, 39.6]
+                "pos": [0, -51.0],
+                "size": [110, 8]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FFFFFF26",
+                  "color": "#00000040",
                   "raycastTarget": false
                 }
               ]

@@ -128,39 +128,56 @@
           ]
         },
         {
+          "name": "GlowL",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [-190, 210],
+            "size": [330, 330]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#33E1FF55",
+              "raycastTarget": false,
+              "sprite": "UI/Icon/Star"
+            }
+          ]
+        },
+        {
+          "name": "GlowR",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [190, 210],
+            "size": [330, 330]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#FF3DCB55",
+              "raycastTarget": false,
+              "sprite": "UI/Icon/Star"
+            }
+          ]
+        },
+        {
           "name": "HeadL",
           "rect": {
             "anchorMin": [0.5, 0.5],
             "anchorMax": [0.5, 0.5],
             "pivot": [0.5, 0.5],
             "pos": [-190, 210],
-            "size": [260, 260]
+            "size": [250, 250]
           },
           "components": [
             {
               "type": "Image",
-              "color": "#33E1FF",
-              "raycastTarget": false
-            }
-          ],
-          "children": [
-            {
-              "name": "Img",
-              "rect": {
-                "anchorMin": [0.5, 0.5],
-                "anchorMax": [0.5, 0.5],
-                "pivot": [0.5, 0.5],
-                "pos": [0, 0],
-                "size": [240, 240]
-              },
-              "components": [
-                {
-                  "type": "Image",
-                  "color": "#FFFFFF",
-                  "raycastTarget": false,
-                  "sprite": "Head/head"
-                }
-              ]
+              "color": "#FFFFFF",
+              "raycastTarget": false,
+              "sprite": "Head/head"
             }
           ]
         },
@@ -171,33 +188,14 @@
             "anchorMax": [0.5, 0.5],
             "pivot": [0.5, 0.5],
             "pos": [190, 210],
-            "size": [260, 260]
+            "size": [250, 250]
           },
           "components": [
             {
               "type": "Image",
-              "color": "#FF3DCB",
-              "raycastTarget": false
-            }
-          ],
-          "children": [
-            {
-              "name": "Img",
-              "rect": {
-                "anchorMin": [0.5, 0.5],
-                "anchorMax": [0.5, 0.5],
-                "pivot": [0.5, 0.5],
-                "pos": [0, 0],
-                "size": [240, 240]
-              },
-              "components": [
-                {
-                  "type": "Image",
-                  "color": "#FFFFFF",
-                  "raycastTarget": false,
-                  "sprite": "Head/head3"
-                }
-              ]
+              "color": "#FFFFFF",
+              "raycastTarget": false,
+              "sprite": "Head/head3"
             }
           ]
         },
@@ -273,18 +271,18 @@
           ],
           "children": [
             {
-              "name": "Shine",
+              "name": "Edge",
               "rect": {
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 37.4],
-                "size": [572, 61.199999999999996]
+                "pos": [0, -81.0],
+                "size": [600, 8]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FFFFFF26",
+                  "color": "#00000040",
                   "raycastTarget": false
                 }
               ]
@@ -335,18 +333,18 @@
           ],
           "children": [
             {
-              "name": "Shine",
+              "name": "Edge",
               "rect": {
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 24.2],
-                "size": [82, 39.6]
+                "pos": [0, -51.0],
+                "size": [110, 8]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FFFFFF26",
+                  "color": "#00000040",
                   "raycastTarget": false
                 }
               ]

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/PreferenceStore.h"
 #include "tests/e2e/race/E2ERun.h"
 
 using nlohmann::json;
@@ -93,6 +94,50 @@ TEST(RewardsE2E, TheDoubledFirstClaimPaysTwoHundredOnlyForAWatchedVideo) {
         EXPECT_EQ(CountUe(run.report, "ue_action", "click_double_claim"), 1);
         EXPECT_EQ(run.report.at("openViewsAtExit").dump().find("SignView") != std::string::npos, !watched);
     }
+}
+
+TEST(RewardsE2E,
+     AWonRaceWithThreeKeysOpensTheChestRoomWhereThreeKeysOpenThreeChestsAndTheVideoAddsThreeOnce) {
+    E2E::TempDir dir;
+    const json history = History(dir);
+    {
+        // Three keys before the race (the road may add one; the room sets exactly three).
+        Engine::PreferenceStore prefs(dir.File("data/prefs.sqlite"));
+        prefs.SetInt("TempoDrive_keyCount", 3);
+        ASSERT_TRUE(prefs.Save());
+    }
+    dir.Write("chest.json", R"({"actions": [
+        {"state": "GameReadyState", "after": 1, "touch": [0.5, 0.72]},
+        {"view": "ReviveView", "after": 0.5, "repeat": true, "click": "Main/BtnCancel"},
+        {"view": "GetTreasureView", "after": 0.5, "click": "Main/Treasures/Cell1"},
+        {"view": "GetTreasureView", "after": 1.5, "click": "Main/Treasures/Cell5"},
+        {"view": "GetTreasureView", "after": 2.5, "click": "Main/Treasures/Cell9"},
+        {"view": "GetTreasureView", "after": 3.5, "click": "Main/BtnGetThreeKey"},
+        {"view": "GetTreasureView", "after": 5.5, "click": "Main/Treasures/Cell2"},
+        {"view": "GetTreasureView", "after": 7, "quit": true}]})");
+    const E2E::RunResult run =
+        E2E::Run(dir, {"--script", dir.File("chest.json"), "--clock", "2026-03-06T18:00:00Z", "--sdk",
+                       R"(remoteConfig={"rc_pupop_keyrewardview":"1"})", "--max-seconds", "400"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.report.at("exitReason"), "script-quit");
+    EXPECT_EQ(E2E::ViewCount(run.report.at("races").at(0), "GetTreasureView"), 1);
+    std::vector<std::string> actions;
+    int paid = 0;
+    for (const json& event : run.report.at("analytics")) {
+        const json& data = event.at("data");
+        if (event.at("eventName") == "ue" && data.value("scene", "") == "keyreward")
+            actions.push_back(data.value("ue_action", ""));
+        if (event.at("eventName") == "obtain" && data.value("scene", "") == "sideshop")
+            paid += data.value("num", 0);
+    }
+    EXPECT_EQ(actions, (std::vector<std::string>{"show", "get_1_click", "get_2_click", "get_3_click",
+                                                 "video_click", "get_4_click"}));
+    EXPECT_EQ(Saved(run.report, "keyCount"), 2);  // 3 - 3 + 3 - 1
+    const json& race = run.report.at("races").at(0);
+    // The race's pay plus what the chests paid (coins, or 100 for a skin already owned).
+    EXPECT_EQ(Saved(run.report, "getCoinFromGame"),
+              Saved(history, "getCoinFromGame") + race.at("coins").get<int>() + paid);
+    EXPECT_TRUE(E2E::UnexpectedErrors(run.report).empty()) << run.report.at("errorLines");
 }
 
 TEST(RewardsE2E, TheLobbyCoinCounterOpensTheOfferThatPaysTwoHundredFromAdverts) {

@@ -209,6 +209,8 @@ TEST_F(GameViewTest, PvpModeShowsBothRacersAndPunchesTheScoreThatChanged) {
     GameData::pvpData.playerScore = 10;
     GameData::pvpData.competitorScore = 24;
     GameData::pvpData.competitorHeadId = 3;
+    GameData::pvpData.playerName = "Me";
+    GameData::pvpData.competitorName = "player4096";
     GameView* view = OpenGame(GameMode::pvp);
     ASSERT_NE(view, nullptr);
     view->StartGame();
@@ -217,6 +219,8 @@ TEST_F(GameViewTest, PvpModeShowsBothRacersAndPunchesTheScoreThatChanged) {
     EXPECT_FALSE(Child(view, "Game/TopBar/NormalProgress")->activeSelf());
     EXPECT_EQ(TextAt(view, "Game/PVP/Player/TxtScore"), "10");
     EXPECT_EQ(TextAt(view, "Game/PVP/Competitor/TxtScore"), "24");
+    EXPECT_EQ(TextAt(view, "Game/PVP/Player/TxtName"), "Me");
+    EXPECT_EQ(TextAt(view, "Game/PVP/Competitor/TxtName"), "player4096");
     EXPECT_FLOAT_EQ(Fill(view, "Game/PVP/Bar/ImgFill"), 0.0f);
     view->UpdateMusicProgress(0.5f);
     EXPECT_FLOAT_EQ(Fill(view, "Game/PVP/Bar/ImgFill"), 0.5f);
