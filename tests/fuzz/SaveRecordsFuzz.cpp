@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const nlohmann::ordered_json again = vehicles;
             (void)again.dump();
         }
-    } catch (const nlohmann::ordered_json::exception&) {
+    } catch (const std::exception&) {  // the JSON reader's error, or a member that is not an int
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "data/music/MusicManager.h"
 #include "data/music/MusicType.h"
 #include "data/store/DBManager.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/save/SaveKit.h"
 #include "tests/data/store/StoreFixture.h"
 #include "tests/support/LogCapture.h"
@@ -81,6 +82,23 @@ TEST_F(MusicDBTest, ALookedUpSongGetsARecordInMemoryThatIsStoredWithTheNextSave)
     EXPECT_EQ(SaveKit::GetString("TempoDrive_allMusicPlayInfo"),
               R"([{"musicID":"NEVER","record":0,"playCount":0,"continueFailCount":0,"FirstPlay":true},)"
               R"({"musicID":"HOT01","record":0,"playCount":1,"continueFailCount":0,"FirstPlay":true}])");
+}
+
+// A stored record whose numbers are fractions or do not fit an int is unreadable as a whole: kept under the
+// backup key, never narrowed into a wrong count.
+TEST_F(MusicDBTest, ARecordWithANumberBeyondIntIsKeptAsUnreadable) {
+    for (const char* count : {"4.4e20", "99999999999", "1.5", "\"7\""}) {
+        SCOPED_TRACE(count);
+        const std::string stored = std::string(R"([{"musicID":"HOT01","playCount":)") + count + "}]";
+        Engine::PreferenceStore::Instance().SetString("TempoDrive_allMusicPlayInfo", stored);
+        Engine::PreferenceStore::Instance().DeleteKey("TempoDrive_allMusicPlayInfo.unreadable");
+        TestSupport::LogCapture log;
+        Restart();
+        EXPECT_TRUE(music().allMusicPlayInfo.value().empty());
+        EXPECT_EQ(Engine::PreferenceStore::Instance().GetString("TempoDrive_allMusicPlayInfo.unreadable", ""),
+                  stored);
+        EXPECT_TRUE(log.Contains("存档数据无法读取"));
+    }
 }
 
 TEST_F(MusicDBTest, RecordsKeepTheBestScoreAndCountSongsAndRaces) {
