@@ -3,19 +3,21 @@
 # their beats. Only what machine noise cannot move is asserted: the median within +-15 ms.
 #
 #   cmake -DEXE=<tempodrive> -DMETER=<syncmeter> -DASSETS=<generated-assets> -DOUT_DIR=<dir>
-#         [-DSONG=ID_Guide] [-DEXTRA=--stall-at;20] -P RaceSync.cmake
+#         [-DSONG=IDS01] [-DEXTRA=--stall-at;20] -P RaceSync.cmake
 foreach(var EXE METER ASSETS OUT_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RaceSync.cmake needs -D${var}=...")
   endif()
 endforeach()
 if(NOT DEFINED SONG)
-  set(SONG ID_Guide)
+  set(SONG IDS01)
 endif()
-string(REGEX MATCH "^[A-Z]+" region "${SONG}")
-if(SONG STREQUAL "Guide" OR SONG MATCHES "^HOT")
-  set(region GLOBAL)
+# The song's audio, in whichever region folder the build put it.
+file(GLOB song_file "${ASSETS}/*/${SONG}.mp3")
+if(NOT song_file)
+  message(FATAL_ERROR "no ${SONG}.mp3 under ${ASSETS}")
 endif()
+list(GET song_file 0 song_file)
 
 find_program(XVFB_RUN xvfb-run)
 if(NOT XVFB_RUN)
@@ -42,7 +44,7 @@ if(NOT run_status EQUAL 0)
 endif()
 
 execute_process(
-  COMMAND ${METER} --capture ${OUT_DIR}/capture.wav --song ${ASSETS}/${region}/${SONG}.mp3
+  COMMAND ${METER} --capture ${OUT_DIR}/capture.wav --song ${song_file}
           --sound ${ASSETS}/sfx/sfx_rhythm.wav --report ${OUT_DIR}/report.json --out ${OUT_DIR}/sync.json
           --max-median-ms 15
   RESULT_VARIABLE meter_status
