@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "app/Application.h"
 
 #include <algorithm>

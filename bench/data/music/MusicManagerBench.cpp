@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "data/music/MusicManager.h"
 #include "data/music/RhythmPointTable.h"
 #include "data/store/DBManager.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "data/music/MusicManager.h"
 
 #include <gtest/gtest.h>

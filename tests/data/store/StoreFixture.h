@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "data/operation/OperationManager.h"
 #include "data/store/DBManager.h"
 #include "engine/assets/AssetStore.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "race/track/Strategy.h"
 #include "tests/e2e/race/E2ERun.h"
 

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "engine/assets/AssetStore.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "engine/ui/UILayoutLoader.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "framework/service/AssetService.h"
 
 #include <gtest/gtest.h>

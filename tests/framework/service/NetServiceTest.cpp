@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "framework/service/NetService.h"
 
 #include <gtest/gtest.h>

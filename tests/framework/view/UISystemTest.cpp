@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "framework/view/UISystem.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "race/track/ColorPalette.h"
 
 #include <gtest/gtest.h>

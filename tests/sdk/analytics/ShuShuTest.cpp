@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "sdk/analytics/ShuShu.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "sdk/analytics/Tally_Level.h"
 
 #include <gtest/gtest.h>

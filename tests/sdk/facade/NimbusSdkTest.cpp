@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "sdk/facade/NimbusSdk.h"
 
 #include <gtest/gtest.h>

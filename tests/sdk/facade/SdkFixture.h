@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "BuildPaths.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "sdk/http/NetLookup.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "data/music/import/AudioDecoder.h"
 #include "data/music/import/BeatTracker.h"
 #include "data/music/import/LoudnessMeter.h"
