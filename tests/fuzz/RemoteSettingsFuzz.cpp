@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BuildPaths.h"
 #include "data/operation/OperationManager.h"
 #include "data/store/DBManager.h"
 #include "data/store/UserInfoDB.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "tests/screens/ScreenFixture.h"
 
 #include <sndfile.h>

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "BuildPaths.h"
 #include "engine/platform/FolderLock.h"
 #include "tests/e2e/race/E2ERun.h"
 
