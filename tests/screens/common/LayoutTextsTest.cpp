@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "data/localization/LocalizationKey.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/localization/LocalizationText.h"
