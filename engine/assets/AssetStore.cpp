@@ -17,6 +17,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/core/Check.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -551,6 +552,8 @@ bool AssetStore::ReleaseKey(const std::string& key) {
     auto it = m_entries.find(key);
     if (it == m_entries.end())
         return false;
+    // Held entries count at least 1; 0 or less here means a release without its load.
+    ENGINE_ASSERT(it->second.refCount > 0, "asset reference count");
     if (--it->second.refCount <= 0) {
         // Unhook first: the asset's destructor may call back into the store.
         std::unique_ptr<Asset> dying = std::move(it->second.asset);

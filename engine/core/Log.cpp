@@ -91,7 +91,19 @@ std::string Log::Redact(std::string_view in) {
     return text;
 }
 
-void Log::Write(LogLevel level, std::string_view raw) {
+std::string_view Log::RelativeSourcePath(std::string_view path) {
+    // This file is engine/core/Log.cpp under the repository root; every source shares that root.
+    static const std::string_view root = [] {
+        std::string_view self = std::source_location::current().file_name();
+        const size_t at = self.rfind("engine/core/Log.cpp");
+        return at == std::string_view::npos ? std::string_view{} : self.substr(0, at);
+    }();
+    if (!root.empty() && path.substr(0, root.size()) == root)
+        path.remove_prefix(root.size());
+    return path;
+}
+
+void Log::Write(LogLevel level, std::string_view raw, std::source_location where) {
     State& s = S();
     std::vector<Sink> sinks;
     std::string text;
@@ -103,8 +115,15 @@ void Log::Write(LogLevel level, std::string_view raw) {
             sinks.push_back(sink);
         console = s.console && level >= s.minConsole;
     }
-    if (console)
-        std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+    if (console) {
+        if (level == LogLevel::Info) {
+            std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+        } else {
+            const std::string_view file = RelativeSourcePath(where.file_name());
+            std::fprintf(stderr, "[%s] %s @ %.*s:%u\n", LevelName(level), text.c_str(),
+                         static_cast<int>(file.size()), file.data(), static_cast<unsigned>(where.line()));
+        }
+    }
     for (auto& sink : sinks)
         sink(level, text);
 }
@@ -112,11 +131,11 @@ void Log::Write(LogLevel level, std::string_view raw) {
 void Log::Info(std::string_view text) {
     Write(LogLevel::Info, text);
 }
-void Log::Warning(std::string_view text) {
-    Write(LogLevel::Warning, text);
+void Log::Warning(std::string_view text, std::source_location where) {
+    Write(LogLevel::Warning, text, where);
 }
-void Log::Error(std::string_view text) {
-    Write(LogLevel::Error, text);
+void Log::Error(std::string_view text, std::source_location where) {
+    Write(LogLevel::Error, text, where);
 }
 
 int Log::AddSink(Sink sink) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -9,15 +10,20 @@ namespace Engine {
 enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 
 // The one logging point. Colour mark-up such as "<color=red>" is part of the text and kept as is.
-// Every line passes through the redactor (secrets become "***") before any sink sees it.
+// Every line passes through the redactor (secrets become "***") before any sink sees it. Warning and
+// error lines on the console end with the caller's location, " @ race/scenes/LaunchScene.cpp:19"
+// (sinks get the text alone: it is what the game shows and tests compare).
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
     static void Info(std::string_view text);
-    static void Warning(std::string_view text);
-    static void Error(std::string_view text);
-    static void Write(LogLevel level, std::string_view text);
+    static void Warning(std::string_view text, std::source_location where = std::source_location::current());
+    static void Error(std::string_view text, std::source_location where = std::source_location::current());
+    static void Write(LogLevel level, std::string_view text,
+                      std::source_location where = std::source_location::current());
+    // A source path relative to the repository ("engine/core/Log.cpp"), for located lines.
+    static std::string_view RelativeSourcePath(std::string_view path);
 
     // Sinks receive every line after redaction; returns an id for RemoveSink.
     static int AddSink(Sink sink);

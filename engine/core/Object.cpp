@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Check.h"
+
 namespace Engine {
 namespace {
 
@@ -43,6 +45,8 @@ Object::Object(std::string name) : m_name(std::move(name)) {
 
 Object::~Object() {
     auto& slot = Slots()[m_slot];
+    // A mismatch means the object was freed twice or its slot reused while it lived: every Ref is suspect.
+    ENGINE_ASSERT(slot.object == this && slot.generation == m_generation, "object slot table");
     slot.object = nullptr;
     ++slot.generation;
     FreeSlots().push_back(m_slot);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Prefab.h"
+#include "engine/core/Check.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -160,6 +161,10 @@ Engine::GameObject* ObjectPool::Spawn() {
 void ObjectPool::UnSpawn(Engine::GameObject* obj) {
     if (!obj || obj->destroyRequested())
         return;
+    // A second return would put the object in the pool twice and hand it out to two owners.
+    ENGINE_CHECK_OR_RETURN(
+        std::find(m_Pool.begin(), m_Pool.end(), Engine::Ref<Engine::GameObject>(obj)) == m_Pool.end(),
+        "object given back to its pool twice");
     obj->SetActive(false);
     obj->transform()->SetParent(m_Parent.get(), true);
     OnUnSpawn.Invoke(obj);
