@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.h"
 #include "engine/core/Component.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealClock.h"
@@ -23,30 +25,40 @@ bool g_constructing = false;
 
 Runtime& Runtime::Instance() {
     auto& slot = InstanceSlot();
-    if (!slot) {
-        g_constructing = true;
-        slot.reset(new Runtime(std::make_unique<RealClock>()));
-        g_constructing = false;
-    }
+    if (!slot)
+        Create(std::make_unique<RealClock>());
     return *slot;
+}
+
+void Runtime::Create(std::unique_ptr<Clock> clock) {
+    auto& slot = InstanceSlot();
+    g_constructing = true;
+    slot.reset(new Runtime(std::move(clock)));
+    g_constructing = false;
+    // Built once the runtime is current: the parts' factories may register with it.
+    slot->m_context = std::make_unique<EngineContext>(*slot);
 }
 
 void Runtime::Reset(std::unique_ptr<Clock> clock) {
     auto& slot = InstanceSlot();
     if (slot) {
         // Tear down inside a live instance: OnDestroy hooks may still touch the runtime.
-        Runtime& rt = *slot;
-        rt.m_scenes->UnloadAll();
-        for (GameObject* root : rt.m_scenes->persistentScene()->GetRootGameObjects())
-            rt.Destroy(root);
-        rt.FlushDestroyed();
-        rt.m_routines.reset();
+        slot->TearDown();
         slot.reset();
     }
     Time::S() = Time::State{};
-    g_constructing = true;
-    slot.reset(new Runtime(clock ? std::move(clock) : std::make_unique<RealClock>()));
-    g_constructing = false;
+    Create(clock ? std::move(clock) : std::make_unique<RealClock>());
+}
+
+void Runtime::TearDown() {
+    if (m_scenes) {
+        m_scenes->UnloadAll();
+        for (GameObject* root : m_scenes->persistentScene()->GetRootGameObjects())
+            Destroy(root);
+        FlushDestroyed();
+    }
+    m_routines.reset();
+    m_context.reset();
 }
 
 Runtime::Runtime(std::unique_ptr<Clock> clock)
@@ -56,13 +68,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
 
 Runtime::~Runtime() {
     // Free every object while the registries they unregister from are still alive (also at process exit).
-    if (m_scenes) {
-        m_scenes->UnloadAll();
-        for (GameObject* root : m_scenes->persistentScene()->GetRootGameObjects())
-            Destroy(root);
-        FlushDestroyed();
-    }
-    m_routines.reset();
+    TearDown();
     m_scenes.reset();
 }
 
@@ -83,6 +89,10 @@ void Runtime::Unregister(Component* c) {
 }
 
 int Runtime::AddHook(Phase phase, Hook hook, int order) {
+    ENGINE_CHECK_OR_RETURN_V(phase >= Phase::Input && phase < Phase::Count, 0,
+                             "hook for a phase that does not exist");
+    // An empty hook would read as removed and vanish at the next run of its phase.
+    ENGINE_CHECK_OR_RETURN_V(static_cast<bool>(hook), 0, "empty hook");
     auto& list = m_hooks[static_cast<int>(phase)];
     int id = m_nextHookId++;
     auto pos = std::upper_bound(list.begin(), list.end(), order,

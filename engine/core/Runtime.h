@@ -11,6 +11,7 @@
 namespace Engine {
 
 class Component;
+class EngineContext;
 class GameObject;
 class Object;
 class SceneManager;
@@ -46,10 +47,15 @@ public:
     using Hook = std::function<void()>;
 
     static Runtime& Instance();
-    // Tears everything down (all scenes, hooks, queued work) and starts over with the given clock.
+    // Tears everything down and starts over with the given clock. Teardown order: all scenes and the
+    // destroy queue (components still reach every subsystem while they go), the routines, the engine
+    // context (EngineContext::Part in reverse), then the hooks and queued work. A new runtime is built in
+    // the opposite order: clock, scenes, routines, then its engine context.
     static void Reset(std::unique_ptr<Clock> clock = nullptr);
 
     Clock& clock() { return *m_clock; }
+    // The engine subsystems of this runtime (see EngineContext).
+    EngineContext& context() { return *m_context; }
     SceneManager& scenes() { return *m_scenes; }
     RoutineScheduler& routines() { return *m_routines; }
 
@@ -92,6 +98,9 @@ private:
     friend class Component;
     friend class GameObject;
     Runtime(std::unique_ptr<Clock> clock);
+    static void Create(std::unique_ptr<Clock> clock);
+    // Scenes, destroy queue, routines and engine context, in that order.
+    void TearDown();
     void Register(Component* c);
     void Unregister(Component* c);
     void RunHooks(Phase phase);
@@ -117,6 +126,7 @@ private:
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<RoutineScheduler> m_routines;
+    std::unique_ptr<EngineContext> m_context;
     std::vector<HookEntry> m_hooks[static_cast<int>(Phase::Count)];
     int m_nextHookId = 1;
     std::vector<Component*> m_components;  // creation order; null holes compacted at the flush

@@ -3,36 +3,43 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <mutex>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
 
-// Lives inside the frame hook. The Runtime destroys its hooks when it is reset or torn down, which is how
-// the manager learns that its hook is gone (a new Runtime may even sit at the old one's address).
-struct WebRequestManager::HookToken {
-    WebRequestManager* manager;
-    ~HookToken() { manager->OnRuntimeGone(); }
-};
-
 WebRequestManager& WebRequestManager::Instance() {
-    // Never destroyed: the Runtime's hook may outlive any static destruction order at exit.
-    static WebRequestManager* instance = new WebRequestManager();
-    return *instance;
+    return Runtime::Instance().context().Get<WebRequestManager>(EngineContext::Part::Web);
+}
+
+void* ContextParts::NewWeb(Runtime&) {
+    return new WebRequestManager();
+}
+
+void ContextParts::DeleteWeb(void* part) {
+    delete static_cast<WebRequestManager*>(part);
 }
 
 WebRequestManager::WebRequestManager() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
+    // Process-wide and not thread-safe: once, and never undone while other threads may use curl.
+    static std::once_flag global;
+    std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     m_multi = curl_multi_init();
 }
 
+WebRequestManager::~WebRequestManager() {
+    OnRuntimeGone();
+    curl_multi_cleanup(static_cast<CURLM*>(m_multi));
+}
+
 void WebRequestManager::EnsureHook() {
-    if (!m_hook.expired())
+    if (m_hooked)
         return;
-    auto token = std::make_shared<HookToken>(HookToken{this});
-    m_hook = token;
-    Runtime::Instance().AddHook(Phase::AsyncDelivery, [token] { token->manager->Poll(); });
+    m_hooked = true;
+    Runtime::Instance().AddHook(Phase::AsyncDelivery, [this] { Poll(); });
 }
 
 void WebRequestManager::Send(std::shared_ptr<WebRequest> request) {

@@ -4,14 +4,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/net/WebRequest.h"
 
 namespace Engine {
 
-// Runs every WebRequest of the process on one curl multi handle, without threads: each frame, in
+// Runs every WebRequest of the runtime on one curl multi handle, without threads: each frame, in
 // Phase::AsyncDelivery, one non-blocking transfer step, then the completions of the requests that finished.
-// The frame hook is added on the first Send and added again after Runtime::Reset (a reset drops the
-// requests still running: they end as "Request aborted" without completion). Main thread only.
+// One per runtime (EngineContext::Part::Web); the frame hook is added on the first Send. When the runtime
+// goes (Runtime::Reset, exit) the requests still running end as "Request aborted" without completion.
+// Main thread only.
 class WebRequestManager {
 public:
     static WebRequestManager& Instance();
@@ -26,12 +28,13 @@ public:
     // Aborts every request in flight (no completions run).
     void AbortAll();
 
+    ~WebRequestManager();
     WebRequestManager(const WebRequestManager&) = delete;
     WebRequestManager& operator=(const WebRequestManager&) = delete;
 
 private:
     friend class WebRequest;
-    struct HookToken;
+    friend void* ContextParts::NewWeb(Runtime& runtime);
 
     WebRequestManager();
     void EnsureHook();
@@ -42,7 +45,7 @@ private:
     void* m_multi = nullptr;                             // CURLM*
     std::vector<std::shared_ptr<WebRequest>> m_running;  // on the multi handle
     std::vector<std::shared_ptr<WebRequest>> m_settled;  // ended at start; delivered at the next Poll
-    std::weak_ptr<HookToken> m_hook;                     // alive while our hook sits in the Runtime
+    bool m_hooked = false;
     bool m_polling = false;
 };
 

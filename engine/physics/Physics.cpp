@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -45,22 +46,12 @@ struct State {
     std::vector<Pair> current;
     std::vector<Pair> entered;
     std::vector<Pair> exited;
-    // Lives as long as the hook does: the Runtime drops its hooks on Reset, which expires this.
-    std::weak_ptr<int> hookToken;
+    bool hooked = false;
 };
 
-// Never destroyed: colliders may unregister during static destruction at exit.
+// The current runtime's physics (EngineContext::Part::Physics).
 State& S() {
-    static State* s = new State();
-    return *s;
-}
-
-// The state as seen from the current runtime: pairs of a runtime that was reset are gone.
-State& Fresh() {
-    State& s = S();
-    if (s.hookToken.expired())
-        s.pairs.clear();
-    return s;
+    return Runtime::Instance().context().Get<State>(EngineContext::Part::Physics);
 }
 
 bool Live(const Collider* c) {
@@ -91,15 +82,21 @@ void Dispatch(const Ref<Collider>& self, const Ref<Collider>& other, Fn fn) {
 
 }  // namespace
 
+void* ContextParts::NewPhysics(Runtime&) {
+    return new State();
+}
+
+void ContextParts::DeletePhysics(void* part) {
+    delete static_cast<State*>(part);
+}
+
 void Physics::EnsureHooked() {
     State& s = S();
-    if (!s.hookToken.expired())
+    if (s.hooked)
         return;
-    // A new runtime: whatever overlapped in the old one is gone with it.
-    s.pairs.clear();
-    auto token = std::make_shared<int>(0);
-    s.hookToken = token;
-    Runtime::Instance().AddHook(Phase::Physics, [token] { Physics::Step(); });
+    // Added on first use, so its place among the phase's hooks follows the order of first use.
+    s.hooked = true;
+    Runtime::Instance().AddHook(Phase::Physics, [] { Physics::Step(); });
 }
 
 void Physics::Register(Collider* c) {
@@ -194,7 +191,7 @@ size_t Physics::colliderCount() {
 }
 
 size_t Physics::overlapCount() {
-    return Fresh().pairs.size();
+    return S().pairs.size();
 }
 
 bool Physics::AreOverlapping(const Collider* a, const Collider* b) {
@@ -203,7 +200,7 @@ bool Physics::AreOverlapping(const Collider* a, const Collider* b) {
     uint64_t ka = KeyOf(a), kb = KeyOf(b);
     if (ka > kb)
         std::swap(ka, kb);
-    const auto& v = Fresh().pairs;
+    const auto& v = S().pairs;
     auto it = std::lower_bound(v.begin(), v.end(), Pair{ka, kb, {}, {}});
     return it != v.end() && it->lo == ka && it->hi == kb;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/spline/SplineComputer.h"
@@ -34,24 +35,25 @@ size_t CountLive(const std::vector<T*>& list) {
 }  // namespace
 
 SplineSystem& SplineSystem::Instance() {
-    // Never destroyed: components may unregister from their destructors during static teardown.
-    static SplineSystem* instance = new SplineSystem();
-    return *instance;
+    return Runtime::Instance().context().Get<SplineSystem>(EngineContext::Part::Splines);
+}
+
+void* ContextParts::NewSplines(Runtime&) {
+    return new SplineSystem();
+}
+
+void ContextParts::DeleteSplines(void* part) {
+    delete static_cast<SplineSystem*>(part);
 }
 
 void SplineSystem::EnsureHooks() {
-    if (!m_hookToken.expired())
+    if (m_hooked)
         return;
-    // A fresh runtime: whatever was registered with the previous one died with its scenes.
-    m_followers.clear();
-    m_computers.clear();
-    m_meshes.clear();
-    m_holes = false;
-    auto token = std::make_shared<int>(0);
-    m_hookToken = token;
+    // Added on first use, so their places among the phases' hooks follow the order of first use.
+    m_hooked = true;
     Runtime& runtime = Runtime::Instance();
-    runtime.AddHook(Phase::FixedUpdate, [this, token] { FixedStep(Time::fixedDeltaTime()); });
-    runtime.AddHook(Phase::LateUpdate, [this, token] { LateUpdate(); });
+    runtime.AddHook(Phase::FixedUpdate, [this] { FixedStep(Time::fixedDeltaTime()); });
+    runtime.AddHook(Phase::LateUpdate, [this] { LateUpdate(); });
 }
 
 void SplineSystem::Add(SplineFollower* follower) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
+
 namespace Engine {
 
 class SplineComputer;
@@ -15,8 +17,8 @@ class SplineMesh;
 // moved (Local space), so positioners on a moving spline keep up in the same step. In Phase::LateUpdate it
 // rebuilds pending computers again and regenerates changed meshes, before the frame is drawn.
 //
-// Components register themselves while active and enabled. The hooks live in the current Runtime; when
-// the runtime is replaced (Runtime::Reset) they go with it and are added again at the next registration.
+// Components register themselves while active and enabled. Each runtime has its own (EngineContext::
+// Part::Splines); its hooks are added at the first registration.
 class SplineSystem {
 public:
     static SplineSystem& Instance();
@@ -37,6 +39,7 @@ public:
     void LateUpdate();
 
 private:
+    friend void* ContextParts::NewSplines(Runtime& runtime);
     SplineSystem() = default;
     void EnsureHooks();
     void RebuildComputers();
@@ -45,8 +48,8 @@ private:
     std::vector<SplineFollower*> m_followers;  // registration order; removed entries become null
     std::vector<SplineComputer*> m_computers;
     std::vector<SplineMesh*> m_meshes;
-    std::weak_ptr<int> m_hookToken;  // expires when the runtime holding the hooks is destroyed
-    int m_depth = 0;                 // > 0 while iterating: removals leave holes
+    bool m_hooked = false;
+    int m_depth = 0;  // > 0 while iterating: removals leave holes
     bool m_holes = false;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -14,32 +15,40 @@ struct State {
     std::vector<TweenPtr> active;
     std::vector<TweenPtr> pending;  // made during Update
     bool updating = false;
-    // Lives as long as the hook does: the Runtime drops its hooks on Reset, which expires this.
-    std::weak_ptr<int> hookToken;
+    bool hooked = false;
 };
 
-// Never destroyed: tween callbacks may run into it during static destruction at exit.
+// The current runtime's tweens (EngineContext::Part::Tweens).
 State& S() {
-    static State* s = new State();
-    return *s;
+    return Runtime::Instance().context().Get<State>(EngineContext::Part::Tweens);
 }
 
 }  // namespace
 
+void* ContextParts::NewTweens(Runtime&) {
+    return new State();
+}
+
+void ContextParts::DeleteTweens(void* part) {
+    // Tweens still held elsewhere belong to a world that is gone: they never run again.
+    auto* s = static_cast<State*>(part);
+    TweenManager::Retire(s->active);
+    TweenManager::Retire(s->pending);
+    delete s;
+}
+
+void TweenManager::Retire(const std::vector<TweenPtr>& tweens) {
+    for (const TweenPtr& t : tweens)
+        t->m_killed = true;
+}
+
 void TweenManager::EnsureHooked() {
     State& s = S();
-    if (!s.hookToken.expired())
+    if (s.hooked)
         return;
-    // A new runtime: the old tweens' targets and callbacks belong to a world that is gone.
-    std::vector<TweenPtr> old;
-    old.swap(s.active);
-    old.insert(old.end(), s.pending.begin(), s.pending.end());
-    s.pending.clear();
-    for (auto& t : old)
-        t->m_killed = true;
-    auto token = std::make_shared<int>(0);
-    s.hookToken = token;
-    Runtime::Instance().AddHook(Phase::Update, [token] { TweenManager::Update(); });
+    // Added on first use, so its place among the phase's hooks follows the order of first use.
+    s.hooked = true;
+    Runtime::Instance().AddHook(Phase::Update, [] { TweenManager::Update(); });
 }
 
 void TweenManager::Add(const TweenPtr& tween) {

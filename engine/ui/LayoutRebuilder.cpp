@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -12,12 +13,14 @@ namespace Engine {
 namespace {
 struct State {
     std::vector<Ref<Component>> registered;
-    std::weak_ptr<int> hook;
+    bool hooked = false;
 };
+
+// The current runtime's layout roots (EngineContext::Part::Layout).
 State& S() {
-    static State s;
-    return s;
+    return Runtime::Instance().context().Get<State>(EngineContext::Part::Layout);
 }
+
 bool HasLayout(GameObject* g) {
     for (auto& c : g->components())
         if ((dynamic_cast<LayoutGroup*>(c.get()) || dynamic_cast<ContentSizeFitter*>(c.get())) &&
@@ -27,15 +30,21 @@ bool HasLayout(GameObject* g) {
 }
 }  // namespace
 
+void* ContextParts::NewLayout(Runtime&) {
+    return new State();
+}
+
+void ContextParts::DeleteLayout(void* part) {
+    delete static_cast<State*>(part);
+}
+
 void LayoutRebuilder::EnsureHooked() {
     auto& s = S();
-    if (!s.hook.expired())
+    if (s.hooked)
         return;
-    s.registered.clear();
-    auto token = std::make_shared<int>(0);
-    s.hook = token;
+    s.hooked = true;
     Runtime::Instance().AddHook(
-        Phase::LateUpdate, [token] { LayoutRebuilder::RebuildAll(); }, 100);
+        Phase::LateUpdate, [] { LayoutRebuilder::RebuildAll(); }, 100);
 }
 
 void LayoutRebuilder::Register(Component* component) {
