@@ -32,6 +32,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UILayoutLoader.h"
+#include "framework/core/SingletonRegistry.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventName.h"
 #include "race/bootstrap/GameApp.h"
@@ -45,6 +46,9 @@
 namespace TempoDrive {
 
 namespace {
+
+// Whether an Application set up its engine before in this process.
+bool g_gameRanBefore = false;
 
 double WallNow() {
     using namespace std::chrono;
@@ -95,6 +99,13 @@ bool Application::SetUpEngine() {
         clock = std::move(real);
     }
     Engine::Runtime::Reset(std::move(clock));
+    // A game that ran before in this process (benchmark repetitions) left singletons and listeners that
+    // pointed into its runtime: they go with it, so this game starts as from a fresh process.
+    if (g_gameRanBefore) {
+        NimbusFramework::EventCenter::Clear();
+        NimbusFramework::SingletonRegistry::ResetAll();
+    }
+    g_gameRanBefore = true;
     Engine::Random::Seed(m_options.seed);
     if (!m_options.dataDir.empty())
         Engine::Paths::SetPersistentDataPath(m_options.dataDir);

@@ -18,7 +18,7 @@ void SingletonRegistry::Register(ResetFn fn) {
         resets.push_back(fn);
 }
 
-void SingletonRegistry::ResetAllForTests() {
+void SingletonRegistry::ResetAll() {
     for (ResetFn fn : Resets())
         fn();
 }

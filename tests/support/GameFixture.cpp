@@ -15,7 +15,7 @@ namespace TestSupport {
 namespace {
 void ResetGameStatics() {
     NimbusFramework::EventCenter::Clear();
-    NimbusFramework::SingletonRegistry::ResetAllForTests();
+    NimbusFramework::SingletonRegistry::ResetAll();
     NimbusFramework::SaveKit::ResetForTests();
 }
 }  // namespace

@@ -74,7 +74,7 @@ public:
     }
     ~CatalogueProcess() {
         Engine::Runtime::Reset();
-        NimbusFramework::SingletonRegistry::ResetAllForTests();
+        NimbusFramework::SingletonRegistry::ResetAll();
         Engine::AssetStore::Instance().Reset();
         Engine::PreferenceStore::CloseInstance();
         NimbusFramework::SaveKit::prefix.clear();

@@ -49,7 +49,7 @@ Engine::GameObject* BuildRow(Engine::Transform* parent) {
 
 void BM_VirtualListScrollFrame(benchmark::State& state) {
     Engine::Runtime::Reset(std::make_unique<Engine::SimulatedClock>(1.0 / 60.0));
-    NimbusFramework::SingletonRegistry::ResetAllForTests();
+    NimbusFramework::SingletonRegistry::ResetAll();
     {
         Engine::Prefab prefab{"Row", BuildRow};
         Engine::GameObject* canvas = Engine::GameObject::CreateUI("Canvas");

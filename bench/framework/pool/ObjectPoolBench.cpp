@@ -38,7 +38,7 @@ struct World {
     World() {
         Engine::Runtime::Reset(std::make_unique<Engine::SimulatedClock>(1.0 / 60.0));
         // The routine host of the previous run went with its runtime.
-        NimbusFramework::SingletonRegistry::ResetAllForTests();
+        NimbusFramework::SingletonRegistry::ResetAll();
         parent = Engine::GameObject::Create("Pools")->transform();
     }
     ~World() { Engine::Runtime::Reset(); }

@@ -139,7 +139,7 @@ struct Race {
     ~Race() {
         Engine::Runtime::Reset();
         NimbusFramework::EventCenter::Clear();
-        NimbusFramework::SingletonRegistry::ResetAllForTests();
+        NimbusFramework::SingletonRegistry::ResetAll();
         Engine::PreferenceStore::CloseInstance();
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);

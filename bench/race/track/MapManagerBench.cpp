@@ -99,7 +99,7 @@ struct Track {
     ~Track() {
         TrackRaceLink::SetCurrent(nullptr);
         Engine::Runtime::Reset();
-        NimbusFramework::SingletonRegistry::ResetAllForTests();
+        NimbusFramework::SingletonRegistry::ResetAll();
         Engine::PreferenceStore::CloseInstance();
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);

@@ -110,8 +110,9 @@ TEST_F(OperationManagerTest, AReceivedSetIsCachedAppliedAndUsedOnTheNextStart) {
     EXPECT_EQ(OM::rc_vehicle_speed(), 90);
     EXPECT_EQ(DBManager::userInfo()->operationConfig.value(), R"({"rc_vehicle_speed": 90})");
     for (const Parameter& p : Parameters())
-        if (std::string(p.key) != "rc_vehicle_speed")
+        if (std::string(p.key) != "rc_vehicle_speed") {
             EXPECT_EQ(p.read(), p.defaultText) << p.key;
+        }
 
     Restart();
     EXPECT_EQ(OM::rc_vehicle_speed(), 90);
@@ -257,7 +258,7 @@ protected:
 
     void Restart() {
         NimbusFramework::SaveKit::Save();
-        NimbusFramework::SingletonRegistry::ResetAllForTests();
+        NimbusFramework::SingletonRegistry::ResetAll();
         ReopenPreferences();
         DBManager::Init();
     }

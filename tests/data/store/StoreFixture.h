@@ -67,7 +67,7 @@ protected:
     // The game stops and starts again: memory is rebuilt from the saved data.
     void Restart() {
         NimbusFramework::SaveKit::Save();
-        NimbusFramework::SingletonRegistry::ResetAllForTests();
+        NimbusFramework::SingletonRegistry::ResetAll();
         ReopenPreferences();
         TempoDrive::DBManager::Init();
     }
