@@ -632,7 +632,7 @@ TEST_F(MusicDownloadTest, OnlyThePlayingAndTheNextSongStayLoaded) {
         WriteCatalogue(nlohmann::ordered_json::array({Row("PK01", "1", "英语"), Row("PK02", "2", "英语"),
                                                       Row("PK03", "3", "英语"), Row("PK04", "4", "英语")})),
         {tempDir() + "/packaged"});
-    MusicManager* catalogue = MusicManager::Instance();
+    MusicManager::Instance();  // the catalogue exists before the first load
     Engine::GameObject* player = Engine::GameObject::Create("player");
     auto* source = player->AddComponent<Engine::AudioSource>();
     source->setPlayOnAwake(false);

@@ -155,8 +155,9 @@ TEST_F(AudioSystemTest, OverlappingLoadsOfOneAddressKeepOneClipAndBothPlayIt) {
     EXPECT_EQ(Engine::AssetStore::Instance().RefCount(clip), 1);
     EXPECT_EQ(audio->useingCount(), 2);
     for (AudioSource* s : audio->gameObject()->GetComponents<AudioSource>())
-        if (s->isPlaying())
+        if (s->isPlaying()) {
             EXPECT_EQ(s->clip(), clip);
+        }
 
     audio->ClearCache();
     EXPECT_EQ(audio->CachedClip("sfx/sfx_win.wav"), nullptr);
@@ -197,8 +198,9 @@ TEST_F(AudioSystemTest, VolumesComeFromTheSettingsAndApplyToTheNextSoundOrTrack)
     EXPECT_FLOAT_EQ(music->volume(), 0.3f);
     audio->PlayAudio("sfx/sfx_click.wav");
     for (AudioSource* s : audio->gameObject()->GetComponents<AudioSource>())
-        if (s != music && s != first && s->isPlaying())
+        if (s != music && s != first && s->isPlaying()) {
             EXPECT_FLOAT_EQ(s->volume(), 0.2f);
+        }
     audio->PlayBGM(audio->CachedClip("sfx/sfx_click.wav"), false);
     EXPECT_FLOAT_EQ(music->volume(), 0.9f);
     EXPECT_FALSE(music->loop());

@@ -116,9 +116,10 @@ TEST_F(UISystemTest, LayersAreCanvasesInDrawOrderUnderTheSystemWithItsCamera) {
         auto* canvas = layer->gameObject()->GetComponent<Engine::Canvas>();
         ASSERT_NE(canvas, nullptr);
         EXPECT_EQ(canvas->sortingOrder(), i);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(layer->GetSiblingIndex(),
                       Layer(static_cast<UISystem::Layer>(i - 1))->GetSiblingIndex());
+        }
     }
     ASSERT_TRUE(ui->UICamera);
     EXPECT_EQ(ui->UICamera->renderType, Engine::Camera::RenderType::Overlay);

@@ -77,8 +77,9 @@ TEST_F(AIControllerTest, TheCompetitorSteersToEachBeatsLaneAQuarterOfTheGapAFram
             continue;
         }
         ++sinceChange;
-        if (previousGap > AIController::kEpsilon)
+        if (previousGap > AIController::kEpsilon) {
             EXPECT_NEAR(gap, previousGap * 0.75f, 1e-4f) << "frame " << frame;
+        }
         previousGap = gap;
         if (sinceChange == 20) {
             EXPECT_LE(gap, AIController::kEpsilon) << "beat " << index;

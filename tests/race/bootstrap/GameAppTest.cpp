@@ -69,8 +69,9 @@ TEST_F(GameAppTest, CountsWholeDaysSinceTheFirstStartAndLaunchesADayApart) {
         EXPECT_EQ(User().realDays.value(), 4 + c.realDaysAdded) << c.what;
         EXPECT_EQ(App().real_days, 4 + c.realDaysAdded) << c.what;
         EXPECT_EQ(User().lastActivateDate.value(), "2026-02-10 09:00:00") << c.what;
-        if (c.firstAgo < 0)
+        if (c.firstAgo < 0) {
             EXPECT_EQ(User().firstActivateDate.value(), "2026-02-10 09:00:00") << c.what;
+        }
     }
 }
 

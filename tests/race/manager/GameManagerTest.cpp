@@ -338,8 +338,9 @@ TEST_F(GameManagerTest, UnloadingTheRaceSceneInTheLobbyOrMidRaceLeavesTheStateFi
         EXPECT_FALSE(manager);
         EXPECT_FALSE(follower);
         EXPECT_EQ(GameManager::Instance, nullptr);
-        if (!running)
+        if (!running) {
             EXPECT_EQ(GameData::startGameTime, -1.0f) << "no level start on quit";
+        }
         gm = nullptr;
     }
 }

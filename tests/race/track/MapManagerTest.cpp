@@ -331,8 +331,9 @@ TEST_F(MapManagerTest, ShortOrEndingOnTheClimaxBeatMapsStillBuildARoad) {
         EXPECT_FLOAT_EQ(map->climaxNextRhypointRatio(), map->climaxRhypointRatio());
         // No gap in the road when nothing follows the climax beat.
         auto* mesh = map->mainPath()->gameObject()->GetComponent<Engine::SplineMesh>();
-        if (map->climaxRhypointRatio() != 0.0f)
+        if (map->climaxRhypointRatio() != 0.0f) {
             EXPECT_NEAR(mesh->GetChannel(2).clipFrom, mesh->GetChannel(0).clipTo, 1e-6);
+        }
         DrainWindow();
     }
 }

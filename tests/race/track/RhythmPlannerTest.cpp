@@ -124,8 +124,9 @@ TEST_F(RhythmPlannerTest, KindsFollowTheClimaxTheGapsAndTheMode) {
     const auto dense = TrackTests::EvenBeats(200, 350, 0, {150});
     const auto out = Plan(dense, 200 * 0.35f + 2.0f);
     for (int i = 0; i < 150; ++i)
-        if (!keys.IsKeyBeat(i))
+        if (!keys.IsKeyBeat(i)) {
             EXPECT_EQ(out.rhythms[i].rhythmType, RhythmType::Normal) << i;
+        }
 }
 
 TEST_F(RhythmPlannerTest, ObstaclesStayOffTheEdgesKeyBeatsAndSpecialPickups) {
@@ -149,15 +150,17 @@ TEST_F(RhythmPlannerTest, ObstaclesStayOffTheEdgesKeyBeatsAndSpecialPickups) {
         const float pickupX = out.rhythms[i].positionAndRotation.position.x;
         EXPECT_NEAR(std::abs(o.position.x - pickupX), std::round(std::abs(o.position.x - pickupX) / 3) * 3,
                     1e-3f);
-        if (i < keys.climaxIndex)
+        if (i < keys.climaxIndex) {
             EXPECT_GT(std::abs(o.position.x - pickupX), 2.9f) << "shares the pickup's lane at " << i;
+        }
         EXPECT_LE(std::abs(o.position.x), 3.001f) << "off the road at " << i;
     }
     // With density 1 every eligible beat has one.
     for (int i = 21; i < 380; ++i) {
         const RhythmType kind = out.rhythms[i].rhythmType;
-        if (!keys.IsKeyBeat(i) && (kind == RhythmType::Normal || kind == RhythmType::Abreast))
+        if (!keys.IsKeyBeat(i) && (kind == RhythmType::Normal || kind == RhythmType::Abreast)) {
             EXPECT_TRUE(withObstacle.count(i)) << i;
+        }
     }
 
     // A new player meets none; density 0 places none; infinite mode ignores the density.

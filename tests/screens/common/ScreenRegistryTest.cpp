@@ -61,9 +61,10 @@ void ExpectCleanOpen(ScreenFixture* fixture, std::function<T*()> open, NimbusFra
         << NimbusFramework::TypeName<T>();
     for (const auto& line : log.lines())
         if (line.text.find("no Sprite") == std::string::npos &&
-            line.text.find("could not be loaded") == std::string::npos)
+            line.text.find("could not be loaded") == std::string::npos) {
             EXPECT_NE(line.level, Engine::LogLevel::Error)
                 << NimbusFramework::TypeName<T>() << ": " << line.text;
+        }
 }
 
 TEST_F(ScreenRegistryTest, EveryScreenTemplateOpensOnItsLayerWithoutErrors) {
