@@ -250,8 +250,11 @@ void RunReport::Snapshot(Race& race) const {
     race.score = GameData::score;
     race.stars = GameData::star;
     race.pickups = GameData::pickUpRhythmCount;
-    if (race.lastLife >= 0 && GameData::life < race.lastLife)
+    if (race.lastLife >= 0 && GameData::life < race.lastLife) {
         race.crashes += race.lastLife - GameData::life;
+        for (int i = GameData::life; i < race.lastLife; ++i)
+            race.crashTimes.push_back(Engine::Time::unscaledTime());
+    }
     if (race.lastLife == 0 && GameData::life > 0) {
         race.revives += 1;
         race.reviveRecords.push_back(
@@ -398,6 +401,7 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
         race["missed"] = r.missed;
         race["streaks"] = r.streaks;
         race["crashes"] = r.crashes;
+        race["crashTimes"] = r.crashTimes;
         race["revives"] = r.revives;
         ordered_json revives = ordered_json::array();
         for (const Revive& v : r.reviveRecords)

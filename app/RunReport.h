@@ -54,7 +54,8 @@ public:
         // Lengths of the unbroken pickup streaks, in order (a miss ends one; crashes do not).
         std::vector<int> streaks;
         int crashes = 0;
-        int revives = 0;  // revive views answered by a watched video
+        std::vector<double> crashTimes;  // clock time of each life lost
+        int revives = 0;                 // revive views answered by a watched video
         int coins = 0;
         int vehicle = 0;                     // equipped vehicle when the coins were paid
         std::string outcome = "unfinished";  // win, loss, unfinished

@@ -2,11 +2,22 @@
 
 #include <array>
 
+#include "data/localization/LocalizationManager.h"
 #include "data/music/MusicTable.h"
 #include "data/store/DBManager.h"
 #include "data/store/MusicDB.h"
 
 namespace TempoDrive {
+
+std::string Music::displayName() const {
+    if (!guide)
+        return musicName;
+    std::string text;
+    if (const LocalizationManager* texts = LocalizationManager::Instance();
+        texts && texts->TryGetLabel("song.tutorial", text))
+        return text;
+    return "First Drive";
+}
 
 namespace {
 

@@ -29,6 +29,11 @@ public:
     int price = 0;       // coins
     MusicType musicType = MusicType::Free;
     MusicRegion musicRegion = MusicRegion::None;
+    bool guide = false;  // a tutorial song: its name is its id
+
+    // What the interface calls the song: its name, or for a tutorial song the localized label
+    // "song.tutorial" (never the bare id).
+    std::string displayName() const;
 
     // The player's record of this song (created in memory when missing). Needs DBManager::Init.
     MusicPlayInfo& playInfo() const;

@@ -319,6 +319,7 @@ Music* MusicManager::GuideMusic(const std::string& musicID, MusicRegion guideReg
         auto guide = std::make_unique<Music>();
         guide->id = musicID;
         guide->musicName = musicID;
+        guide->guide = true;
         guide->musicRegion = guideRegion;
         it = m_guideSongs.insert_or_assign(musicID, std::move(guide)).first;
     }

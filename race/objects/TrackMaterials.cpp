@@ -117,18 +117,21 @@ Engine::Material* TrackMaterials::Particle(const char* name, const glm::vec4& co
     });
 }
 
-Engine::Material* TrackMaterials::Glowing(const char* name, const glm::vec4& color) {
+Engine::Material* TrackMaterials::Glowing(const char* name, const glm::vec4& color, bool soft) {
     const std::string n = name;
-    return Shared<Engine::Material>("Track/Mat/" + n, [n, color] {
+    return Shared<Engine::Material>("Track/Mat/" + n, [n, color, soft] {
         auto m = MakeMaterial(kParticle, n, color, 0.0f, true);
         m->SetFloat("_Cull", 0.0f);
+        if (soft)
+            m->SetTexture("_MainTex", Glow());
         return m;
     });
 }
 
 Engine::Material* TrackMaterials::LandingGuide() {
     return Shared<Engine::Material>("Track/Mat/LandingGuide", [] {
-        auto m = MakeMaterial(kParticle, "LandingGuide", {0.55f, 0.95f, 1.0f, 0.9f}, 2.0f, true);
+        // No emission term: an additive unlit surface adds its emission everywhere, texture or not.
+        auto m = MakeMaterial(kParticle, "LandingGuide", {0.6f, 0.95f, 1.0f, 1.0f}, 0.0f, true);
         m->SetTexture("_MainTex", LandingGuideTexture());
         m->SetFloat("_Cull", 0.0f);
         return m;

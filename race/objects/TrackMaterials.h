@@ -40,8 +40,9 @@ public:
     static Engine::Material* Shield();
     static Engine::Material* Decoration();
     static Engine::Material* Particle(const char* name, const glm::vec4& color);
-    // Additive light without a texture (beams, guides): adds _BaseColor x vertex colour, never hides.
-    static Engine::Material* Glowing(const char* name, const glm::vec4& color);
+    // Additive light (beams, halos): adds _BaseColor x vertex colour (x a soft round spot when soft), so
+    // it brightens what is behind and never hides it. Both faces are drawn.
+    static Engine::Material* Glowing(const char* name, const glm::vec4& color, bool soft = false);
     // Additive ghost of the road across the climax jump's gap: lane lines, edges and chevrons.
     static Engine::Material* LandingGuide();
 

@@ -56,6 +56,9 @@ const vec4 kViolet{0.65f, 0.4f, 1.0f, 1.0f};
 const vec4 kRed{1.0f, 0.15f, 0.2f, 1.0f};
 const vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const vec4 kDark{0.06f, 0.05f, 0.1f, 1.0f};
+// Hazard parts: a light steel and a warm white, bright against every road colour of the palette.
+const vec4 kSteel{0.62f, 0.66f, 0.76f, 1.0f};
+const vec4 kHazardHalo{1.0f, 0.9f, 0.55f, 0.7f};
 
 Engine::Mesh* MeshAt(const std::string& name, std::function<std::unique_ptr<Engine::Mesh>()> make) {
     return TrackAssetCache::Get<Engine::Mesh>("Track/Mesh/" + name, make);
@@ -207,6 +210,35 @@ GameObject* BuildRhythm(Transform* parent) {
 
 // --- Obstacle ---
 
+// A warm additive glow on the road under a hazard, so it stands out from every road colour.
+void AddHazardHalo(Transform* parent, float width, float depth) {
+    Piece("Halo", parent, MeshAt("HazardHalo", [] { return ProceduralMeshes::Quad(1.0f, 1.0f); }),
+          TrackMaterials::Glowing("HazardHalo", kHazardHalo, true), vec3(0.0f, 0.06f, 0.0f),
+          vec3(90.0f, 0.0f, 0.0f), vec3(width, depth, 1.0f));
+}
+
+// Pieces flung out when the vehicle smashes the hazard (CrashReaction plays it).
+void AddDebris(Transform* parent, const vec4& color) {
+    GameObject* debris = Empty("Debris", parent, vec3(0.0f, 0.8f, 0.0f));
+    auto* ps = debris->AddComponent<Engine::ParticleSystem>();
+    ps->setSharedMaterial(TrackMaterials::Particle("HazardDebris", {1.0f, 1.0f, 1.0f, 1.0f}));
+    ps->playOnAwake = false;
+    ps->loop = false;
+    ps->duration = 0.6f;
+    ps->rateOverTime = 0.0f;
+    ps->bursts = {{0.0f, 40}};
+    ps->shape = Engine::ParticleSystem::Shape::Sphere;
+    ps->shapeRadius = 0.8f;
+    ps->startSpeed = {6.0f, 14.0f};
+    ps->startLifetime = {0.4f, 0.8f};
+    ps->startSize = {0.25f, 0.6f};
+    ps->startColor = color;
+    ps->gravityModifier = 2.0f;
+    ps->sizeAtEnd = 0.2f;
+    ps->fadeOut = true;
+    ps->maxParticles = 48;
+}
+
 GameObject* BuildObstacle(Transform* parent) {
     GameObject* root = Engine::Prefab::CreateRoot("Obstacle", parent);
     root->setTag(TagConstant::Obstacle);
@@ -224,7 +256,7 @@ GameObject* BuildObstacle(Transform* parent) {
           vec3(2.2f, 0.12f, 0.02f));
     for (float x : {-1.0f, 1.0f})
         Piece("Leg", barrier->transform(), MeshAt("Box", [] { return ProceduralMeshes::Box(vec3(1.0f)); }),
-              TrackMaterials::Neon("ObstacleDark", kDark, 0.2f), vec3(x, 0.45f, 0.0f), vec3(0.0f),
+              TrackMaterials::Neon("ObstacleSteel", kSteel, 0.7f), vec3(x, 0.45f, 0.0f), vec3(0.0f),
               vec3(0.15f, 0.9f, 0.15f));
 
     // Three traffic cones.
@@ -244,14 +276,14 @@ GameObject* BuildObstacle(Transform* parent) {
           MeshAt("SpikeRow", [] { return ProceduralMeshes::SpikeRow(2.4f, 0.9f, 6); }),
           TrackMaterials::Neon("ObstacleViolet", kViolet, 1.8f));
     Piece("Base", spikes->transform(), MeshAt("Box", [] { return ProceduralMeshes::Box(vec3(1.0f)); }),
-          TrackMaterials::Neon("ObstacleDark", kDark, 0.2f), vec3(0.0f, 0.05f, 0.0f), vec3(0.0f),
+          TrackMaterials::Neon("ObstacleSteel", kSteel, 0.7f), vec3(0.0f, 0.05f, 0.0f), vec3(0.0f),
           vec3(2.5f, 0.1f, 0.6f));
 
     // A pillar with a glowing ring.
     GameObject* pillar = Empty("Pillar", t);
     Piece("Column", pillar->transform(),
           MeshAt("Pillar", [] { return ProceduralMeshes::Cylinder(0.6f, 0.5f, 2.2f, 20); }),
-          TrackMaterials::Neon("ObstacleDark", kDark, 0.2f));
+          TrackMaterials::Neon("ObstacleSteel", kSteel, 0.7f));
     Piece("Ring", pillar->transform(),
           MeshAt("PillarRing", [] { return ProceduralMeshes::NeonRing(0.62f, 0.07f, 28); }),
           TrackMaterials::Neon("ObstaclePink", kPink, 2.2f), vec3(0.0f, 1.6f, 0.0f), vec3(90.0f, 0.0f, 0.0f));
@@ -259,13 +291,16 @@ GameObject* BuildObstacle(Transform* parent) {
     // A low wall with a neon top edge.
     GameObject* wall = Empty("Wall", t);
     Piece("Block", wall->transform(), MeshAt("Box", [] { return ProceduralMeshes::Box(vec3(1.0f)); }),
-          TrackMaterials::Neon("ObstacleDark", kDark, 0.2f), vec3(0.0f, 0.7f, 0.0f), vec3(0.0f),
+          TrackMaterials::Neon("ObstacleSteel", kSteel, 0.7f), vec3(0.0f, 0.7f, 0.0f), vec3(0.0f),
           vec3(2.4f, 1.4f, 0.8f));
     Piece("Edge", wall->transform(), MeshAt("Box", [] { return ProceduralMeshes::Box(vec3(1.0f)); }),
           TrackMaterials::Neon("ObstacleCyan", kCyan, 2.2f), vec3(0.0f, 1.45f, 0.0f), vec3(0.0f),
           vec3(2.45f, 0.1f, 0.85f));
 
     obstacle->obstacles = {barrier, cones, spikes, pillar, wall};
+    for (GameObject* variant : obstacle->obstacles)
+        AddHazardHalo(variant->transform(), 3.4f, 2.4f);
+    AddDebris(t, kOrange);
     for (size_t i = 1; i < obstacle->obstacles.size(); ++i)
         obstacle->obstacles[i]->SetActive(false);
     return root;
@@ -441,6 +476,8 @@ GameObject* TrapRoot(int kind, Transform* parent) {
     GameObject* root = Engine::Prefab::CreateRoot("Trap" + std::to_string(kind), parent);
     root->setTag(TagConstant::Trap);
     TriggerVolumes::AddBox(root, vec3(0.0f, 1.0f, 0.0f), vec3(kLaneWidth, 2.0f, 1.6f));
+    AddHazardHalo(root->transform(), 3.4f, 2.6f);
+    AddDebris(root->transform(), kRed);
     return root;
 }
 
@@ -450,7 +487,7 @@ GameObject* BuildTrap1(Transform* parent) {  // spike strip with warning lights
     Piece("Spikes", t, MeshAt("TrapSpikes", [] { return ProceduralMeshes::SpikeRow(2.6f, 0.7f, 9); }),
           TrackMaterials::Neon("TrapRed", kRed, 2.0f));
     Piece("Base", t, MeshAt("Box", [] { return ProceduralMeshes::Box(vec3(1.0f)); }),
-          TrackMaterials::Neon("TrapDark", kDark, 0.2f), vec3(0.0f, 0.05f, 0.0f), vec3(0.0f),
+          TrackMaterials::Neon("ObstacleSteel", kSteel, 0.7f), vec3(0.0f, 0.05f, 0.0f), vec3(0.0f),
           vec3(2.8f, 0.1f, 1.4f));
     return root;
 }
@@ -465,7 +502,7 @@ GameObject* BuildTrap2(Transform* parent) {  // spinning saw
           MeshAt("SawRim", [] { return ProceduralMeshes::NeonRing(1.1f, 0.06f, 32); }),
           TrackMaterials::Neon("TrapWhite", kWhite, 2.5f), vec3(0.0f), vec3(90.0f, 0.0f, 0.0f));
     Piece("Stand", t, MeshAt("Box", [] { return ProceduralMeshes::Box(vec3(1.0f)); }),
-          TrackMaterials::Neon("TrapDark", kDark, 0.2f), vec3(0.0f, 0.2f, 0.0f), vec3(0.0f),
+          TrackMaterials::Neon("ObstacleSteel", kSteel, 0.7f), vec3(0.0f, 0.2f, 0.0f), vec3(0.0f),
           vec3(1.6f, 0.4f, 0.4f));
     auto* anim = root->AddComponent<AnimationPlayer>();
     Transform* st = saw->transform();
@@ -482,7 +519,7 @@ GameObject* BuildTrap3(Transform* parent) {  // laser gate, pulsing
     for (float x : {-1.3f, 1.3f})
         Piece("Post", t,
               MeshAt("LaserPost", [] { return ProceduralMeshes::Cylinder(0.15f, 0.15f, 2.0f, 12); }),
-              TrackMaterials::Neon("TrapDark", kDark, 0.2f), vec3(x, 0.0f, 0.0f));
+              TrackMaterials::Neon("ObstacleSteel", kSteel, 0.7f), vec3(x, 0.0f, 0.0f));
     std::vector<Transform*> beams;
     for (float y : {0.5f, 1.0f, 1.5f})
         beams.push_back(Piece("Beam", t, MeshAt("Box", [] { return ProceduralMeshes::Box(vec3(1.0f)); }),
@@ -506,7 +543,7 @@ GameObject* BuildTrap4(Transform* parent) {  // swinging hammer over the centre 
           TrackMaterials::Neon("TrapViolet", kViolet, 2.0f));
     GameObject* pivot = Empty("Pivot", t, vec3(0.0f, 4.0f, 0.0f));
     Piece("Arm", pivot->transform(), MeshAt("Box", [] { return ProceduralMeshes::Box(vec3(1.0f)); }),
-          TrackMaterials::Neon("TrapDark", kDark, 0.2f), vec3(0.0f, -1.5f, 0.0f), vec3(0.0f),
+          TrackMaterials::Neon("ObstacleSteel", kSteel, 0.7f), vec3(0.0f, -1.5f, 0.0f), vec3(0.0f),
           vec3(0.12f, 3.0f, 0.12f));
     Piece("Head", pivot->transform(), MeshAt("Box", [] { return ProceduralMeshes::Box(vec3(1.0f)); }),
           TrackMaterials::Neon("TrapPink", kPink, 2.0f), vec3(0.0f, -3.1f, 0.0f), vec3(0.0f),

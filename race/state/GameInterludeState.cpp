@@ -38,7 +38,7 @@ void GameInterludeState::OnEnter() {
         gm->music = next;
     gm->DeletedMirror();
     if (gm->music)
-        RaceViews::Get().PlayInfiniteTip(gm->music->musicName);
+        RaceViews::Get().PlayInfiniteTip(gm->music->displayName());
     map->ChangeThemeColor(false);
 
     const int generation = ++m_generation;

@@ -26,6 +26,7 @@
 #include "race/timeline/MusicMedia.h"
 #include "race/track/ColorConfig.h"
 #include "race/track/MapManager.h"
+#include "race/vehicle/CrashReaction.h"
 #include "race/vehicle/MoveController.h"
 #include "race/vehicle/VehicleTemplates.h"
 
@@ -147,7 +148,11 @@ void BaseVehicleController::HandleNormal(Engine::Component* other, const std::st
             map->ChangeThemeColor(true);
         OnJump();
     } else if (tag == TagConstant::Obstacle || tag == TagConstant::Trap) {
+        const bool counts = !gm->isInvincible;
         gm->CollideObstacle();
+        if (counts)
+            if (auto* crash = GetComponent<CrashReaction>())
+                crash->Play(other->gameObject());
     } else if (tag == TagConstant::Rhythm) {
         PickUp(other);
     } else if (tag == TagConstant::Key) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIComponentFactory.h"
 #include "framework/view/UISystem.h"
+#include "screens/common/RollCounter.h"
 #include "screens/common/ViewControls.h"
 #include "screens/reward/GetCoinView.h"
 #include "sdk/analytics/Tally_UE.h"
@@ -45,7 +46,7 @@ void CoinComponent::Awake() {
     if (!user)
         return;
     if (txtCoinCount)
-        txtCoinCount->setText(std::to_string(user->coin.value()));
+        txtCoinCount->setText(RollCounter::Format(user->coin.value()));
     m_listener = NimbusFramework::CallBack<int>(this, &CoinComponent::OnCoinChange);
     user->coin.onValueChange().AddListener(m_listener);
 }
@@ -91,7 +92,7 @@ void CoinComponent::OnCoinChange(int coins) {
         m_roll->Kill();
     Engine::Text* label = txtCoinCount;
     m_roll = Engine::Tweens::Counter(Shown(label), coins, kRollSeconds,
-                                     [label](int value) { label->setText(std::to_string(value)); })
+                                     [label](int value) { label->setText(RollCounter::Format(value)); })
                  ->SetTarget(Engine::Ref<Engine::Object>(label))
                  ->SetUnscaledTime();
 }

@@ -23,7 +23,7 @@ void HomeView::OnInit(const NimbusFramework::ViewArgs& args) {
 
 void HomeView::OnShow(const NimbusFramework::ViewArgs& args) {
     if (Music* song = MusicManager::Instance()->currentSelectMusic(); song && txtMusicName)
-        txtMusicName->setText("♬-" + song->musicName);
+        txtMusicName->setText("♬-" + song->displayName());
 }
 
 void HomeView::OnClickPlay() {

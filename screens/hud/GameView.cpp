@@ -1,5 +1,6 @@
 #include "screens/hud/GameView.h"
 
+#include <algorithm>
 #include <any>
 #include <string>
 
@@ -32,6 +33,7 @@
 #include "race/bootstrap/GameData.h"
 #include "race/camera/CameraCtrl.h"
 #include "race/manager/GameManager.h"
+#include "screens/common/RollCounter.h"
 #include "screens/common/UIAnimation.h"
 #include "screens/common/ViewControls.h"
 #include "screens/garage/VehicleEditView.h"
@@ -155,7 +157,7 @@ void GameView::OnInit(const NimbusFramework::ViewArgs& args) {
 
     MusicManager* catalogue = MusicManager::Instance();
     if (Music* song = catalogue->currentSelectMusic(); song && _playMusicComponent)
-        _playMusicComponent->SetMusicName(song->musicName);
+        _playMusicComponent->SetMusicName(song->displayName());
     catalogue->Stop();
 
     const std::string layoutType = OperationManager::rc_view_layout_type_enum();
@@ -205,6 +207,7 @@ void GameView::InitGameUI() {
         SetActive(chargeNode1, false);
         SetActive(chargeNode2, false);
     }
+    m_lifeSlots = 0;
     UpdateLife();
 
     const GameMode mode = GameApp::Instance()->gameMode;
@@ -287,14 +290,19 @@ void GameView::UpdateStar() {
 
 void GameView::UpdatePlayerScore() {
     if (_txtScore)
-        _txtScore->setText(std::to_string(GameData::score));
+        _txtScore->setText(RollCounter::Format(GameData::score));
 }
 
 void GameView::UpdateLife() {
+    // The row holds as many hearts as the race has lives (the most it has had), so a full row means no
+    // life lost; hearts past that are hidden.
+    m_lifeSlots = std::max(m_lifeSlots, GameData::life);
     for (size_t i = 0; i < objLifes.size(); ++i) {
+        const int index = static_cast<int>(i);
+        ViewControls::SetActive(objLifes[i], index < std::max(m_lifeSlots, 1));
         Engine::Transform* slot = objLifes[i]->transform();
         if (slot->childCount() > 0)
-            ViewControls::SetActive(slot->GetChild(0)->gameObject(), static_cast<int>(i) < GameData::life);
+            ViewControls::SetActive(slot->GetChild(0)->gameObject(), index < GameData::life);
     }
 }
 

@@ -67,6 +67,7 @@ public:
     UIAnimation* _btnBoxAnim = nullptr;                  // clips "BtnBox_Open", "BtnBox_Close"
     UIAnimation* vehicleSkinBtnFirstShowAnim = nullptr;  // clip "VehicleSkinBtnFirstShow"
     std::vector<Engine::GameObject*> objLifes;
+    int m_lifeSlots = 0;  // hearts shown: the most lives this race has had
     std::vector<Engine::GameObject*> objStars;
     std::vector<Engine::GameObject*> objTips;  // 0 ordinary hit, 1 centred hit, 2 missed pickup
     std::vector<Engine::Text*> txtTips;

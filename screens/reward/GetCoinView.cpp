@@ -16,6 +16,7 @@
 #include "framework/view/UISystem.h"
 #include "race/bootstrap/AssetName.h"
 #include "screens/common/CoinComponent.h"
+#include "screens/common/RollCounter.h"
 #include "screens/common/ViewControls.h"
 #include "sdk/analytics/Tally_Event.h"
 #include "sdk/analytics/Tally_Obtain.h"
@@ -50,7 +51,7 @@ void GetCoinView::OnInit(const NimbusFramework::ViewArgs& args) {
                           [this] { OnClickClose(); });
     ViewControls::OnClick(btnGetCoin, [this] { OnClickGetCoin(); });
     if (txtGetCoinCount)
-        txtGetCoinCount->setText("+" + std::to_string(_coinCount));
+        txtGetCoinCount->setText("+" + RollCounter::Format(_coinCount));
     _enterTypeStr = ArgText(args, 0);
     SDKExtension::Report(Tally_Event::ue, KVItems().Set(Tally_UE::scene, _enterTypeStr),
                          EventLevel::Level_10);

@@ -66,7 +66,7 @@ void PVPSettlementView::OnInit(const NimbusFramework::ViewArgs& args) {
 
 void PVPSettlementView::OnShow(const NimbusFramework::ViewArgs& args) {
     if (currentMusic && _txtCurrentMusicName)
-        _txtCurrentMusicName->setText("♬-" + currentMusic->musicName);
+        _txtCurrentMusicName->setText("♬-" + currentMusic->displayName());
     const PVPData& pvp = GameData::pvpData;
     const bool playerWins = PlayerWins();
     auto write = [](Engine::Text* label, const std::string& text) {
@@ -74,9 +74,9 @@ void PVPSettlementView::OnShow(const NimbusFramework::ViewArgs& args) {
             label->setText(text);
     };
     write(_txtWinPlayerName, playerWins ? pvp.playerName : pvp.competitorName);
-    write(_txtWinPlayerScore, std::to_string(playerWins ? pvp.playerScore : pvp.competitorScore));
+    write(_txtWinPlayerScore, RollCounter::Format(playerWins ? pvp.playerScore : pvp.competitorScore));
     write(_txtFailPlayerName, playerWins ? pvp.competitorName : pvp.playerName);
-    write(_txtFailPlayerScore, std::to_string(playerWins ? pvp.competitorScore : pvp.playerScore));
+    write(_txtFailPlayerScore, RollCounter::Format(playerWins ? pvp.competitorScore : pvp.playerScore));
     const std::string playerHead = AssetName::sprite_head;
     const std::string competitorHead = AssetName::sprite_head + std::to_string(pvp.competitorHeadId);
     auto* assets = NimbusFramework::AssetService::Instance();

@@ -114,10 +114,10 @@ void SettlementView::OnInit(const NimbusFramework::ViewArgs& args) {
 
 void SettlementView::OnShow(const NimbusFramework::ViewArgs& args) {
     if (m_currentMusic && txtCurrentMusicName)
-        txtCurrentMusicName->setText("♬-" + m_currentMusic->musicName);
+        txtCurrentMusicName->setText("♬-" + m_currentMusic->displayName());
     if (m_nextMusic) {
         if (txtNextMusicName)
-            txtNextMusicName->setText(m_nextMusic->musicName);
+            txtNextMusicName->setText(m_nextMusic->displayName());
         if (txtNextMusicAuthorName)
             txtNextMusicAuthorName->setText(m_nextMusic->singerName);
         if (imgNexMusicIcon)

@@ -68,7 +68,7 @@ void LoadingView::OnShow(const NimbusFramework::ViewArgs& args) {
         }
     }
     if (_playMusicComponent)
-        _playMusicComponent->SetMusicName(song->musicName);
+        _playMusicComponent->SetMusicName(song->displayName());
 }
 
 void LoadingView::OnProgress(float progress) {

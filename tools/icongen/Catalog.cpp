@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "HeadArt.h"
+#include "HudArt.h"
 #include "SprayArt.h"
 #include "TyreArt.h"
 #include "UiArt.h"
@@ -68,6 +69,12 @@ bool Catalog::Build(const Tables& tables, const IconList& list, std::vector<Icon
                             [name](Canvas& c) { UiArt::Draw(c, name); }});
     }
     out.push_back(std::move(ui));
+
+    IconSet hud{"UI/HUD/_Hud.spriteatlas", "_Hud.png", HudArt::kSize / 2, HudArt::kSize / 2, 4, {}};
+    for (const std::string& name : HudArt::Names())
+        hud.icons.push_back({"UI/HUD/" + name + ".png", name, HudArt::kSize, HudArt::kSize,
+                             [name](Canvas& c) { HudArt::Draw(c, name); }});
+    out.push_back(std::move(hud));
 
     for (IconSet& a : out) {
         a.columns = std::max(1, std::min(a.columns, static_cast<int>(a.icons.size())));

@@ -34,7 +34,7 @@
     {
       "name": "DarkField",
       "rect": {"stretch": true},
-      "components": [{"type": "Image", "color": "#3A001000", "raycastTarget": false, "spriteAddress": "UI/HUD/dark_field"}]
+      "components": [{"type": "Image", "color": "#3A001000", "raycastTarget": false, "sprite": "UI/HUD/DarkField"}]
     },
     {
       "name": "ChargeFlash",
@@ -256,13 +256,13 @@
                     "pos": [0, 0],
                     "size": [62, 62]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "color": "#FFFFFF38", "raycastTarget": false, "sprite": "UI/Icon/Key"}],
                   "children": [
                     {
                       "name": "On",
                       "active": false,
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "color": "#FFFFFF", "raycastTarget": false, "sprite": "UI/Icon/Key"}]
                     }
                   ]
                 },
@@ -275,13 +275,13 @@
                     "pos": [0, 0],
                     "size": [62, 62]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "color": "#FFFFFF38", "raycastTarget": false, "sprite": "UI/Icon/Key"}],
                   "children": [
                     {
                       "name": "On",
                       "active": false,
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "color": "#FFFFFF", "raycastTarget": false, "sprite": "UI/Icon/Key"}]
                     }
                   ]
                 },
@@ -294,13 +294,13 @@
                     "pos": [0, 0],
                     "size": [62, 62]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "color": "#FFFFFF38", "raycastTarget": false, "sprite": "UI/Icon/Key"}],
                   "children": [
                     {
                       "name": "On",
                       "active": false,
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "color": "#FFFFFF", "raycastTarget": false, "sprite": "UI/Icon/Key"}]
                     }
                   ]
                 }
@@ -630,7 +630,7 @@
                       "type": "Image",
                       "color": "#00000066",
                       "raycastTarget": false,
-                      "spriteAddress": "UI/HUD/charge_pentagon"
+                      "sprite": "UI/HUD/ChargePentagon"
                     }
                   ]
                 },
@@ -673,7 +673,7 @@
                       "fillMethod": "Radial360",
                       "fillOrigin": 2,
                       "fillAmount": 0,
-                      "spriteAddress": "UI/HUD/charge_pentagon"
+                      "sprite": "UI/HUD/ChargePentagon"
                     }
                   ]
                 },
@@ -783,7 +783,7 @@
                       "type": "Image",
                       "color": "#00000066",
                       "raycastTarget": false,
-                      "spriteAddress": "UI/HUD/charge_pentagon"
+                      "sprite": "UI/HUD/ChargePentagon"
                     }
                   ]
                 },
@@ -826,7 +826,7 @@
                       "fillMethod": "Radial360",
                       "fillOrigin": 2,
                       "fillAmount": 0,
-                      "spriteAddress": "UI/HUD/charge_pentagon"
+                      "sprite": "UI/HUD/ChargePentagon"
                     }
                   ]
                 },
@@ -1402,7 +1402,7 @@
             "anchorMax": [0.5, 1],
             "pivot": [0.5, 1],
             "pos": [0, -400],
-            "size": [960, 250]
+            "size": [960, 290]
           },
           "components": [
             {"type": "Image", "color": "#1E2447CC", "raycastTarget": false},
@@ -1411,7 +1411,7 @@
           "children": [
             {
               "name": "TxtTitle",
-              "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "pos": [40, -24], "size": [560, 60]},
+              "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "pos": [40, -28], "size": [470, 60]},
               "components": [
                 {
                   "type": "Text",
@@ -1427,11 +1427,11 @@
             {
               "name": "Awards",
               "rect": {
-                "anchorMin": [0, 0.5],
-                "anchorMax": [0, 0.5],
-                "pivot": [0, 0.5],
-                "pos": [40, -20],
-                "size": [580, 70]
+                "anchorMin": [0, 0],
+                "anchorMax": [0, 0],
+                "pivot": [0, 0],
+                "pos": [40, 44],
+                "size": [440, 60]
               },
               "components": [
                 {
@@ -1637,11 +1637,12 @@
             },
             {
               "name": "ImgVehicle",
+              "scale": 0.55,
               "rect": {
                 "anchorMin": [1, 0],
                 "anchorMax": [1, 0],
                 "pivot": [1, 0],
-                "pos": [-20, 30],
+                "pos": [-24, 30],
                 "size": [320, 160]
               },
               "components": [{"type": "Image", "color": "#5A6396", "raycastTarget": false, "preserveAspect": true}]
@@ -2448,7 +2449,7 @@
               "type": "Image",
               "color": "#FFFFFFCC",
               "raycastTarget": false,
-              "spriteAddress": "UI/Lobby/finger"
+              "sprite": "UI/HUD/Hand"
             }
           ],
           "children": [

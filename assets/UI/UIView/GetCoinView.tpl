@@ -120,7 +120,8 @@
           "components": [
             {
               "type": "Image",
-              "color": "#FFC94018",
+              "color": "#FFC94066",
+              "sprite": "UI/HUD/Rays",
               "raycastTarget": false
             }
           ]
@@ -137,7 +138,8 @@
           "components": [
             {
               "type": "Image",
-              "color": "#FFC94022",
+              "color": "#FFC94066",
+              "sprite": "UI/HUD/Rays",
               "raycastTarget": false
             }
           ]

@@ -51,7 +51,7 @@
             "size": [760, 760]
           },
           "components": [
-            {"type": "Image", "color": "#FFC94040", "raycastTarget": false, "spriteAddress": "UI/Reward/glow"},
+            {"type": "Image", "color": "#FFC94090", "raycastTarget": false, "sprite": "UI/HUD/Rays"},
             {
               "type": "UIAnimation",
               "unscaledTime": true,

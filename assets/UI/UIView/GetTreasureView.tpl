@@ -679,7 +679,8 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#FFC940E6",
+                          "color": "#FFC940B0",
+                          "sprite": "UI/HUD/Rays",
                           "raycastTarget": false
                         }
                       ]
@@ -887,7 +888,8 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#FFC940E6",
+                          "color": "#FFC940B0",
+                          "sprite": "UI/HUD/Rays",
                           "raycastTarget": false
                         }
                       ]
@@ -1095,7 +1097,8 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#FFC940E6",
+                          "color": "#FFC940B0",
+                          "sprite": "UI/HUD/Rays",
                           "raycastTarget": false
                         }
                       ]
@@ -1303,7 +1306,8 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#FFC940E6",
+                          "color": "#FFC940B0",
+                          "sprite": "UI/HUD/Rays",
                           "raycastTarget": false
                         }
                       ]
@@ -1511,7 +1515,8 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#FFC940E6",
+                          "color": "#FFC940B0",
+                          "sprite": "UI/HUD/Rays",
                           "raycastTarget": false
                         }
                       ]
@@ -1719,7 +1724,8 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#FFC940E6",
+                          "color": "#FFC940B0",
+                          "sprite": "UI/HUD/Rays",
                           "raycastTarget": false
                         }
                       ]
@@ -1927,7 +1933,8 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#FFC940E6",
+                          "color": "#FFC940B0",
+                          "sprite": "UI/HUD/Rays",
                           "raycastTarget": false
                         }
                       ]
@@ -2135,7 +2142,8 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#FFC940E6",
+                          "color": "#FFC940B0",
+                          "sprite": "UI/HUD/Rays",
                           "raycastTarget": false
                         }
                       ]
@@ -2343,7 +2351,8 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#FFC940E6",
+                          "color": "#FFC940B0",
+                          "sprite": "UI/HUD/Rays",
                           "raycastTarget": false
                         }
                       ]

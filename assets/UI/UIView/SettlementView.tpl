@@ -775,7 +775,7 @@
                   "type": "Image",
                   "color": "#0B0E1A",
                   "raycastTarget": false,
-                  "spriteAddress": "UI/Result/disk"
+                  "sprite": "UI/HUD/Disc"
                 },
                 {
                   "type": "UIAnimation",

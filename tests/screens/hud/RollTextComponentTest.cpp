@@ -27,7 +27,7 @@ TEST_F(RollTextComponentTest, TheSongNameScrollsOnlyWhenItIsWiderThanItsFrame) {
     ASSERT_NE(view, nullptr);
     auto* roll = Child(view, "Menu/PlayMusic/RollText")->GetComponent<RollTextComponent>();
     ASSERT_NE(roll, nullptr);
-    EXPECT_EQ(roll->Content(), MusicManager::Instance()->currentSelectMusic()->musicName);  // set on opening
+    EXPECT_EQ(roll->Content(), MusicManager::Instance()->currentSelectMusic()->displayName());  // set on opening
     Engine::RectTransform* text = roll->m_txtContent->rectTransform();
 
     view->_playMusicComponent->SetMusicName("Hi");

@@ -69,10 +69,10 @@ TEST_F(GetCoinViewTest, AWatchedVideoPaysTwoHundredFromAdvertsFliesTwentyCoinsAn
     EXPECT_EQ(TextAt(lobby, "Menu/TopBar/Coin/TxtCoinCount"), "200");
     EXPECT_EQ(TipItems("ObjCoin"), 0);
 
-    // Any later change of the balance rolls it too, without separators.
+    // Any later change of the balance rolls it too, in the one number format of every view.
     user()->GetCoin(1800, E_GetMethod::Game);
     Frames(70);
-    EXPECT_EQ(TextAt(lobby, "Menu/TopBar/Coin/TxtCoinCount"), "2000");
+    EXPECT_EQ(TextAt(lobby, "Menu/TopBar/Coin/TxtCoinCount"), "2,000");
 }
 
 TEST_F(GetCoinViewTest, AVideoThatFailsOrNeverAnswersChangesNothingAndTheOfferStaysUsable) {

@@ -68,7 +68,7 @@ TEST_F(PVPSettlementViewTest, TheRaceRollsUpAndContinueStartsTheNextSongInSongMo
     PVPSettlementView* view = Settle(2500, 2400);
     ASSERT_NE(view, nullptr);
     const std::string song = view->currentMusic->id;
-    EXPECT_EQ(TextAt(view, "Main/Title/TxtCurrentMusicName"), "♬-" + view->currentMusic->musicName);
+    EXPECT_EQ(TextAt(view, "Main/Title/TxtCurrentMusicName"), "♬-" + view->currentMusic->displayName());
     Frames(60);
     EXPECT_EQ(TextAt(view, "Main/Stats/Score/TxtScore"), "2,500");
     EXPECT_EQ(TextAt(view, "Main/Stats/Best/TxtBestScore"), "2,500");

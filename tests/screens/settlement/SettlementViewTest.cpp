@@ -76,7 +76,8 @@ TEST_F(SettlementViewTest, AWinRollsTheRaceUpAtTheStarMomentAndOffersTheNextSong
     EXPECT_TRUE(ActiveAt(view, "Main/Stars/Slot1/Star"));
     EXPECT_TRUE(ActiveAt(view, "Main/Stars/Slot2/Star"));
     EXPECT_FALSE(ActiveAt(view, "Main/Stars/Slot3/Star"));
-    EXPECT_EQ(TextAt(view, "Main/Title/TxtCurrentMusicName"), "♬-" + song->musicName);
+    // A tutorial song is named by its label, never by its id.
+    EXPECT_EQ(TextAt(view, "Main/Title/TxtCurrentMusicName"), "♬-First Drive");
     Music* next = MusicManager::Instance()->GetNextMusic(song->id);
     EXPECT_EQ(TextAt(view, "Main/Next/TxtNextMusicName"), next->musicName);
     EXPECT_EQ(TextAt(view, "Main/Next/TxtNextMusicAuthorName"), next->singerName);

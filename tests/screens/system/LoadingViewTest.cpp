@@ -42,7 +42,7 @@ TEST_F(LoadingViewTest, OpeningClosesTheOtherViewsButTheToastAndStartsTheLoader)
     EXPECT_TRUE(ActiveAt(view, "Main/Normal"));
     EXPECT_FALSE(ActiveAt(view, "Main/Infinite"));
     EXPECT_EQ(TextAt(view, "Main/PlayMusic/RollText/TxtContent"),
-              MusicManager::Instance()->currentSelectMusic()->musicName);
+              MusicManager::Instance()->currentSelectMusic()->displayName());
 }
 
 TEST_F(LoadingViewTest, TheBarFollowsTheLoaderAndTheScreenClosesOnlyAtExactlyOne) {
