@@ -60,6 +60,12 @@ double CpuMsNow() {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+double ThreadCpuMsNow() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> values, double q) {
     if (values.empty())
         return 0.0;
@@ -180,7 +186,14 @@ void RunReport::Begin() {
     CollectErrors();
     auto& runtime = Engine::Runtime::Instance();
     m_frameStartHook = runtime.AddHook(
-        Engine::Phase::Input, [this] { m_frameCpuStart = CpuMsNow(); }, -100000);
+        Engine::Phase::Input,
+        [this] {
+            m_frameCpuStart = CpuMsNow();
+            m_frameThreadStart = ThreadCpuMsNow();
+        },
+        -100000);
+    m_renderStartHook = runtime.AddHook(
+        Engine::Phase::Render, [this] { m_renderThreadStart = ThreadCpuMsNow(); }, -100000);
     m_frameHook = runtime.AddHook(
         Engine::Phase::Render, [this] { OnFrameEnd(); }, 100000);
 }
@@ -189,12 +202,13 @@ void RunReport::End() {
     if (m_logSink)
         Engine::Log::RemoveSink(m_logSink);
     m_logSink = 0;
-    if (m_frameHook || m_frameStartHook) {
+    if (m_frameHook || m_frameStartHook || m_renderStartHook) {
         auto& runtime = Engine::Runtime::Instance();
         runtime.RemoveHook(m_frameHook);
         runtime.RemoveHook(m_frameStartHook);
+        runtime.RemoveHook(m_renderStartHook);
     }
-    m_frameHook = m_frameStartHook = 0;
+    m_frameHook = m_frameStartHook = m_renderStartHook = 0;
 }
 
 int RunReport::settledRaces() const {
@@ -322,8 +336,11 @@ void RunReport::TrackViews(Race& race) {
 }
 
 void RunReport::OnFrameEnd() {
-    if (m_inRunning)
+    if (m_inRunning) {
         m_runningCpu.push_back(CpuMsNow() - m_frameCpuStart);
+        m_runningMainCpu.push_back(ThreadCpuMsNow() - m_frameThreadStart);
+        m_runningGameCpu.push_back(m_renderThreadStart - m_frameThreadStart);
+    }
     if (m_races.empty())
         return;
     Race& race = m_races.back();
@@ -455,6 +472,9 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
     timing["runningFrames"] = static_cast<int64_t>(m_runningCpu.size());
     timing["runningFrameCpuMsP50"] = Percentile(m_runningCpu, 0.5);
     timing["runningFrameCpuMsP99"] = Percentile(m_runningCpu, 0.99);
+    timing["runningFrameMainThreadCpuMsP99"] = Percentile(m_runningMainCpu, 0.99);
+    timing["runningFrameGameCpuMsP50"] = Percentile(m_runningGameCpu, 0.5);
+    timing["runningFrameGameCpuMsP99"] = Percentile(m_runningGameCpu, 0.99);
     report["timing"] = timing;
 
     // Heard pickup sounds against their beats as the game placed them, and the clock's corrections; the

@@ -123,6 +123,13 @@ private:
     std::vector<std::string> m_errors;
     std::vector<std::string> m_failures;
     std::vector<double> m_runningCpu;
+    // Main-thread CPU of each running frame: all of it, and all but the render phase (the back end's
+    // GL calls and the driver work they do on this thread).
+    std::vector<double> m_runningMainCpu;
+    std::vector<double> m_runningGameCpu;
+    double m_frameThreadStart = 0.0;
+    double m_renderThreadStart = 0.0;
+    int m_renderStartHook = 0;
     double m_firstReady = -1.0;
     double m_firstReadyWall = -1.0;
     double m_frameCpuStart = 0.0;
