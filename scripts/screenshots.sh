@@ -6,13 +6,13 @@
 #
 # A new player's first race gives the race, the climax and the result; a second race of the same
 # player gives the lobby and a crash (into the first obstacle after 12 s). The crash moment comes from
-# a first run of that race (its report's crashTimes): races are timed by their music, so the second run
-# meets the obstacle at the same race time.
+# a first run of that race (its report's crashTimes); the second run takes the frames around it and
+# keeps the one with the most sparks. SCREENSHOTS_DIR writes elsewhere than docs/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${TEMPODRIVE_BUILD_DIR:-build}
 EXE=$BUILD_DIR/app/tempodrive
-OUT=docs/screenshots
+OUT=${SCREENSHOTS_DIR:-docs/screenshots}
 [ -x "$EXE" ] || { echo "screenshots: build first (bash scripts/build.sh)" >&2; exit 1; }
 command -v xvfb-run >/dev/null || { echo "screenshots: xvfb-run is missing (scripts/install-deps.sh)" >&2; exit 1; }
 mkdir -p "$OUT"
@@ -40,11 +40,11 @@ window --autoplay --seed 7 --data-dir "$work/player" --script "$work/first.json"
 cp -r "$work/player" "$work/probe"
 window --autoplay --seed 7 --data-dir "$work/probe" --crash 1 --crash-from 12 --races 1 \
   --report "$work/probe.json" >"$work/probe.log" 2>&1 || { cat "$work/probe.log" >&2; exit 1; }
-crash_after=$(python3 - "$work/probe.json" <<'EOF'
+crash_from=$(python3 - "$work/probe.json" <<'EOF'
 import json, sys
 race = json.load(open(sys.argv[1]))["races"][0]
 running = next(s["time"] for s in race["states"] if s["state"] == "GameRunningState")
-print(f"{race['crashTimes'][0] - running + 0.12:.2f}")
+print(f"{max(race['crashTimes'][0] - running - 1.2, 0.0):.2f}")
 EOF
 )
 
@@ -58,7 +58,7 @@ fi
 cat >"$work/second.json" <<EOF
 {"actions": [
   {"state": "GameReadyState", "after": 0.4, "screenshot": "$work/lobby.png"},
-  {"state": "GameRunningState", "after": $crash_after, "screenshot": "$work/crash.png"},
+  {"state": "GameRunningState", "after": $crash_from, "screenshot": "$work/crash.png", "frames": 40},
   {"view": "SettlementView", "after": 1.5, "click": "Main/BtnClose"},
   {"view": "HomeView", "after": 2.0, "screenshot": "$work/home.png"},
 $garage
@@ -67,6 +67,20 @@ $garage
 EOF
 window --autoplay --seed 7 --data-dir "$work/player" --crash 1 --crash-from 12 --script "$work/second.json" \
   --max-seconds 150 >"$work/second.log" 2>&1 || echo "screenshots: the second run ended early (see below)" >&2
+
+# Of the frames around the crash, the one with the most sparks (their orange-white) in the middle.
+best=""
+best_share=0
+for f in "$work"/crash-*.png; do
+  [ -f "$f" ] || continue
+  share=$("$BUILD_DIR/app/window/tempodrive_png_probe" "$f" --ink 0.15,0.25,0.85,0.65,FFC870,0,1 |
+    sed -n 's/.*: \([0-9.]*\) (wanted.*/\1/p')
+  if python3 -c "import sys; sys.exit(0 if float('${share:-0}') > float('$best_share') else 1)"; then
+    best=$f
+    best_share=$share
+  fi
+done
+[ -n "$best" ] && cp "$best" "$work/crash.png"
 
 written=0
 for name in lobby race climax crash result home garage; do
