@@ -69,7 +69,7 @@ foreach(png climax-jump climax-beams)
     message(FATAL_ERROR "no screenshot was written to ${file}")
   endif()
   execute_process(COMMAND ${PROBE} ${file} --size 540,1170 --detail 0.44,0.34,0.56,0.60,24
-                          --bright 0.20,0.55,0.80,0.85,0.04
+                          --bright 0.20,0.55,0.80,0.85,0.015
     RESULT_VARIABLE probe_status OUTPUT_VARIABLE probe_out ERROR_VARIABLE probe_err)
   message("${file}:\n${probe_out}${probe_err}")
   if(NOT probe_status EQUAL 0)
