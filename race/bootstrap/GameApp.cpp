@@ -18,6 +18,7 @@
 #include "framework/audio/AudioSystem.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventName.h"
+#include "framework/save/SaveBatch.h"
 #include "framework/save/SaveKit.h"
 #include "framework/service/AssetService.h"
 #include "framework/service/NetService.h"
@@ -294,6 +295,7 @@ void GameApp::PayRateReward() {
     UserInfoDB* user = DBManager::userInfo();
     if (!vehicles || !user)
         return;
+    NimbusFramework::SaveBatch batch;  // the vehicle or the coins in one write
     if (vehicles->HasVehicle(kRateRewardVehicle)) {
         user->GetCoin(kRateRewardCoins, E_GetMethod::Game);
     } else {

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
+#include "framework/save/SaveBatch.h"
 #include "framework/timer/BehaviourTimerExtent.h"
 #include "framework/view/UISystem.h"
 #include "race/bootstrap/AssetName.h"
@@ -145,6 +146,7 @@ void RateView::GiveReward() {
     UserInfoDB* user = DBManager::userInfo();
     if (!vehicles || !user)
         return;
+    NimbusFramework::SaveBatch batch;  // the vehicle or the coins in one write
     if (vehicles->HasVehicle(kRewardVehicle)) {
         user->GetCoin(kRewardCoins, E_GetMethod::Game);
         if (auto* ui = NimbusFramework::UISystem::Instance())
