@@ -22,8 +22,9 @@ TEST(AutoPlayerTest, MissesAreSpreadEvenlyOverTheBeats) {
             longestRun = std::max(longestRun, run);
         }
         EXPECT_EQ(missed, c.missed) << c.rate;
-        if (c.rate <= 0.5)
+        if (c.rate <= 0.5) {
             EXPECT_LE(longestRun, 1) << c.rate;
+        }
     }
 }
 

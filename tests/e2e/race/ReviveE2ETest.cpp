@@ -28,8 +28,9 @@ TEST_F(ReviveE2E, TheLastLifeOpensTheReviveViewPausedAWatchedVideoRevivesADeclin
     const json& race = run.report.at("races").at(0);
     ASSERT_EQ(E2E::ViewCount(race, "ReviveView"), 2) << race.at("views").dump();
     for (const auto& view : race.at("views"))
-        if (view.at("view") == "ReviveView")
+        if (view.at("view") == "ReviveView") {
             EXPECT_TRUE(view.at("racePaused").get<bool>());
+        }
     // Two lives lost, a revive with one, and that one lost too.
     EXPECT_EQ(race.at("crashes"), 3);
     ASSERT_EQ(race.at("reviveRecords").size(), 1u);
