@@ -72,6 +72,8 @@ std::string CommandLine::Usage() {
            "  --seed N              seed of the random generator (default 1)\n"
            "  --data-dir DIR        where saves and the download cache live\n"
            "  --asset-root DIR      extra asset folder searched first (repeatable)\n"
+           "  --import FILE|DIR ... import audio files (folders: every audio file in them) into the\n"
+           "                        data folder's song library, then exit (5: some were not imported)\n"
            "  --clock TIME          wall clock at start, UTC (2026-12-23 or 2026-12-23T08:00:00Z)\n"
            "  --frame-time S        simulated frame time in seconds (default 1/60)\n"
            "  --report FILE         write a JSON summary of the run\n"
@@ -131,6 +133,12 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             if (!value(v) || v.empty())
                 return "--data-dir needs a folder";
             out.dataDir = v;
+        } else if (a == "--import") {
+            // Every following argument up to the next option is a file or folder.
+            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+                out.importPaths.push_back(args[++i]);
+            if (out.importPaths.empty())
+                return "--import needs audio files or folders";
         } else if (a == "--asset-root") {
             if (!value(v) || v.empty())
                 return "--asset-root needs a folder";

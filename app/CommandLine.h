@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<double> maxSeconds;  // stop after S seconds of (simulated) time
     uint64_t seed = 1;
     std::string dataDir;                     // persistent data path override
+    std::vector<std::string> importPaths;    // --import: audio files or folders to import, then exit
     std::vector<std::string> assetRoots;     // extra asset roots, searched first, in the given order
     std::optional<int64_t> clockUnixMillis;  // wall clock at start (headless), from --clock
     double frameSeconds = 1.0 / 60.0;        // simulated frame time

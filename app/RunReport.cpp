@@ -234,6 +234,12 @@ void RunReport::OnStateChange(std::optional<GameState> from, GameState to) {
         race.index = static_cast<int>(m_races.size()) + 1;
         race.mode = ModeName();
         race.song = MusicManager::Instance()->currentSelectMusicId();
+        // Looked up by position: an id that is not in the list must not pick a fallback song here.
+        if (const Music* selected =
+                MusicManager::Instance()->GetMusicByOrder(MusicManager::Instance()->GetOrder(race.song))) {
+            race.songName = selected->musicName;
+            race.songArtist = selected->singerName;
+        }
         m_races.push_back(std::move(race));
         m_missCounter = nullptr;
         if (Engine::GameObject* volume = Engine::GameObject::Find(GameScene::kRecycleVolume))
@@ -393,6 +399,8 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
         race["index"] = r.index;
         race["mode"] = r.mode;
         race["song"] = r.song;
+        race["songName"] = r.songName;
+        race["songArtist"] = r.songArtist;
         race["songSeconds"] = r.songs.empty() ? 0.0 : r.songs.front().seconds;
         ordered_json songs = ordered_json::array();
         for (const Song& s : r.songs)

@@ -43,7 +43,9 @@ public:
     struct Race {
         int index = 0;  // from 1
         std::string mode;
-        std::string song;  // the selected song when the load began
+        std::string song;      // the selected song when the load began
+        std::string songName;  // its title and artist, as the song list shows them
+        std::string songArtist;
         std::vector<Song> songs;
         std::vector<StateChange> states;
         int score = 0;

@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/ImportCommand.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,5 +22,7 @@ int main(int argc, char** argv) {
         std::puts("tempodrive 0.1.0");
         return 0;
     }
+    if (!options.importPaths.empty())
+        return TempoDrive::ImportCommand::Run(options.importPaths, options.dataDir);
     return TempoDrive::Application(std::move(options)).Run();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -17,12 +19,14 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Paths.h"
 #include "framework/events/CallBack.h"
 #include "framework/service/AssetService.h"
 #include "framework/service/CacheService.h"
@@ -144,6 +148,7 @@ void MusicManager::OnCreate() {
     // Read once; the text is not needed afterwards.
     Engine::Resources::UnloadAsset(catalogue);
     AnalysisMusic(text);
+    LoadImportedMusic();
 
     if (SettingDB* setting = DBManager::setting()) {
         source->setVolume(setting->musicVolume.value());
@@ -418,7 +423,70 @@ int MusicManager::GetFailTimes() const {
 
 Engine::Sprite* MusicManager::GetIcon(const std::string& musicID) const {
     auto it = m_cacheIconDic.find(musicID);
-    return it == m_cacheIconDic.end() ? nullptr : it->second;
+    if (it != m_cacheIconDic.end())
+        return it->second;
+    auto imported = m_importedIcons.find(musicID);
+    return imported == m_importedIcons.end() ? nullptr : imported->second.get();
+}
+
+// --- Imported songs ---
+
+int MusicManager::LoadImportedMusic() {
+    ImportedMusicLibrary library(ImportedMusicLibrary::RootFor(Engine::Paths::persistentDataPath()));
+    std::string error;
+    if (!library.Load(error)) {
+        Engine::Log::Error(error);
+        return 0;
+    }
+    if (library.entries().empty())
+        return 0;
+    Engine::AssetStore::AddRoot(library.root());
+    int added = 0;
+    for (const ImportedMusicLibrary::Entry& entry : library.entries()) {
+        if (GetOrder(entry.id) >= 0)
+            continue;
+        if (!library.IsComplete(entry.id)) {
+            Engine::Log::Warning("导入的歌曲文件不完整,跳过:" + entry.id);
+            continue;
+        }
+        auto music = std::make_unique<Music>();
+        music->id = entry.id;
+        music->order = static_cast<int>(m_songs.size());
+        music->musicName = entry.name;
+        music->singerName = entry.artist;
+        music->icon = entry.id;
+        music->rhythm = ImportedMusicLibrary::BeatMapAddress(entry.id);
+        music->level = entry.level;
+        music->musicType = MusicType::Free;
+        music->musicRegion = MusicRegion::GLOBAL;
+        _allMusicList.push_back(music.get());
+        if (region == MusicRegion::None)
+            _localMusicList.push_back(music.get());
+        else
+            _globalMusicList.push_back(music.get());
+        m_songs.push_back(std::move(music));
+
+        std::ifstream in(library.CoverPath(entry.id), std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+        auto texture = std::make_unique<Engine::Texture2D>();
+        if (texture->LoadImage(bytes))
+            m_importedIcons[entry.id] = Engine::Sprite::Create(std::move(texture), entry.id);
+        ++added;
+    }
+    if (added)
+        Engine::Log::Info("已加载导入的歌曲:" + std::to_string(added) + " 首");
+    return added;
+}
+
+void MusicManager::ForgetClip(const std::string& musicID) {
+    auto it = _cacheMp3Dic.find(musicID);
+    if (it == _cacheMp3Dic.end())
+        return;
+    auto& store = Engine::AssetStore::Instance();
+    if (it->second.shared && store.RefCount(it->second.shared) > 0)
+        store.Release(it->second.shared);
+    _cacheMp3Dic.erase(it);
 }
 
 // --- Order ---

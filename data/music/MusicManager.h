@@ -12,6 +12,7 @@
 #include "data/music/Music.h"
 #include "data/music/MusicRegion.h"
 #include "data/music/RhythmPoint.h"
+#include "data/music/import/ImportedMusicLibrary.h"
 #include "framework/core/MonoSingleton.h"
 
 namespace Engine {
@@ -129,6 +130,16 @@ public:
     // Frees this run's clips and covers and removes every listener of onChangeMusic.
     void Clear();
 
+    // --- The player's imported songs ---
+    // Reads the data folder's library of imported songs, makes its folder an asset root (after the
+    // built-in ones: an imported file never replaces a shipped asset) and appends every complete entry
+    // not in the catalogue yet after the shipped songs: free, region GLOBAL, its own level and cover.
+    // Returns how many were added. Run by OnCreate and again after an in-game import.
+    int LoadImportedMusic();
+    bool IsImported(const std::string& musicID) const { return ImportedMusicLibrary::IsImportedId(musicID); }
+    // Drops this run's clip of the song so the next load reads its files again (after a beat fix).
+    void ForgetClip(const std::string& musicID);
+
     // --- State, as the start-up left it ---
     MusicRegion region = MusicRegion::GLOBAL;        // the build's region; None in debug mode
     MusicRegion firebaseRegion = MusicRegion::None;  // region of the first song of the remote sort list
@@ -186,6 +197,9 @@ private:
     std::vector<std::string> m_clipUse;  // ids of _cacheMp3Dic, most recently asked for last
     std::unordered_map<std::string, Engine::Sprite*> m_cacheIconDic;
     Engine::SpriteAtlas* m_iconAtlas = nullptr;  // store reference that keeps the covers alive
+
+    // Covers of imported songs, each its own texture.
+    std::unordered_map<std::string, std::unique_ptr<Engine::Sprite>> m_importedIcons;
 
     std::unique_ptr<ChangeMusicEvent> m_onChangeMusic;
     Engine::Ref<Engine::AudioSource> _audioSource;

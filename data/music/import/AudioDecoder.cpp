@@ -37,7 +37,7 @@ std::vector<float> AudioDecoder::Audio::Mono() const {
     return mono;
 }
 
-bool AudioDecoder::Decode(const std::string& path, Audio& out, std::string& error) {
+bool AudioDecoder::Probe(const std::string& path, std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         error = "不是文件或无法读取";
@@ -67,6 +67,18 @@ bool AudioDecoder::Decode(const std::string& path, Audio& out, std::string& erro
     const double claimed = static_cast<double>(info.frames) / info.samplerate;
     if (info.frames > 0 && claimed > kMaxSeconds * 1.5) {
         error = "太长(" + Seconds(claimed / 60.0) + " 分钟,最长 " + Seconds(kMaxSeconds / 60.0) + " 分钟)";
+        return false;
+    }
+    return true;
+}
+
+bool AudioDecoder::Decode(const std::string& path, Audio& out, std::string& error) {
+    if (!Probe(path, error))
+        return false;
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, SndCloser> file(sf_open(path.c_str(), SFM_READ, &info));
+    if (!file) {
+        error = "不是可识别的音频文件";
         return false;
     }
     const sf_count_t limit = static_cast<sf_count_t>(kMaxSeconds * info.samplerate) + 1;

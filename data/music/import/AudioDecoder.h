@@ -27,6 +27,9 @@ public:
     static constexpr double kMaxSeconds = 10.0 * 60;  // longer files are mixes or recordings, not songs
     static constexpr int kMinSampleRate = 16000;      // below this the beat analysis has no top end to use
 
+    // The checks that need no decoding: a readable, non-empty audio file of a usable rate whose header
+    // does not claim far more than kMaxSeconds. False with the reason.
+    static bool Probe(const std::string& path, std::string& error);
     // False with the reason in *error (Chinese, for the player; the caller names the file).
     static bool Decode(const std::string& path, Audio& out, std::string& error);
 };

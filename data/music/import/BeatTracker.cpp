@@ -1,11 +1,14 @@
 #include "data/music/import/BeatTracker.h"
 
 #include <aubio/aubio.h>
-#include <qm-dsp/dsp/onsets/DetectionFunction.h>
-#include <qm-dsp/dsp/tempotracking/TempoTrackV2.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace TempoDrive {
 
@@ -40,46 +43,71 @@ std::vector<double> TrackAubio(const std::vector<float>& mono, int sampleRate) {
 // mean lateness of 14..16 ms on the catalogue songs.
 constexpr double kQmLatencySeconds = 0.015;
 
-std::vector<double> TrackQm(const std::vector<float>& mono, int sampleRate) {
-    const unsigned hop = HopFor(sampleRate);
-    DFConfig config{};
-    config.stepSize = hop;
-    config.frameLength = hop * 2;
-    config.DFType = DF_COMPLEXSD;
-    config.dbRise = 3.0;
-    config.adaptiveWhitening = false;
-    config.whiteningRelaxCoeff = -1.0;
-    config.whiteningFloor = -1.0;
-    DetectionFunction detection(config);
+using QmTrack = int (*)(const float*, size_t, int, unsigned, double**, size_t*);
+using QmFree = void (*)(double*);
 
-    // Frame k covers samples [k * hop - hop, k * hop + hop): centred on k * hop.
-    std::vector<double> frame(config.frameLength, 0.0);
-    std::vector<double> df;
-    df.reserve(mono.size() / hop + 2);
-    const long long n = static_cast<long long>(mono.size());
-    for (long long centre = 0; centre < n; centre += hop) {
-        for (unsigned i = 0; i < config.frameLength; ++i) {
-            const long long at = centre - static_cast<long long>(hop) + static_cast<long long>(i);
-            frame[i] = at >= 0 && at < n ? static_cast<double>(mono[static_cast<size_t>(at)]) : 0.0;
-        }
-        df.push_back(detection.processTimeDomain(frame.data()));
-    }
-    if (df.size() < 8)
+struct QmModule {
+    QmTrack track = nullptr;
+    QmFree release = nullptr;
+    std::string error;
+};
+
+std::string ExecutableFolder() {
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
         return {};
-    // The first values only see the start-up of the spectral history.
-    df[0] = df[1] = 0.0;
+    buffer[n] = '\0';
+    std::string path(buffer);
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
 
-    TempoTrackV2 tracker(static_cast<float>(sampleRate), hop);
-    // The tracker fills one period per detection-function value in place.
-    std::vector<double> periods(df.size(), 0.0);
-    std::vector<double> tempi;
-    tracker.calculateBeatPeriod(df, periods, tempi);
-    std::vector<double> frames;
-    tracker.calculateBeats(df, periods, frames);
+// The tracker lives in its own module, opened with its own symbols first (RTLD_DEEPBIND): the library's
+// double-precision FFT shares its C names with the engine's float FFT, and either would otherwise bind
+// to the other's.
+const QmModule& Qm() {
+    static const QmModule module = [] {
+        QmModule m;
+        const std::string name = "libtempodrive_qmbeats.so";
+        std::vector<std::string> candidates = {ExecutableFolder() + "/" + name,
+                                               ExecutableFolder() + "/../lib/" + name,
+                                               std::string(TEMPODRIVE_PLUGIN_DIR) + "/" + name};
+        for (const std::string& path : candidates) {
+            void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+            if (!handle) {
+                m.error = dlerror();
+                continue;
+            }
+            m.track = reinterpret_cast<QmTrack>(dlsym(handle, "tempodrive_qm_track"));
+            m.release = reinterpret_cast<QmFree>(dlsym(handle, "tempodrive_qm_free"));
+            if (m.track && m.release)
+                return m;
+            m.error = path + ": 缺少节拍分析函数";
+            dlclose(handle);
+        }
+        m.track = nullptr;
+        m.release = nullptr;
+        return m;
+    }();
+    return module;
+}
+
+std::vector<double> TrackQm(const std::vector<float>& mono, int sampleRate) {
+    const QmModule& qm = Qm();
+    if (!qm.track) {
+        Engine::Log::Error("节拍分析模块无法加载: " + qm.error);
+        return {};
+    }
+    double* frames = nullptr;
+    size_t count = 0;
+    if (qm.track(mono.data(), mono.size(), sampleRate, HopFor(sampleRate), &frames, &count) != 0)
+        return {};
     std::vector<double> beats;
-    beats.reserve(frames.size());
-    for (double f : frames)
-        beats.push_back(f * hop / sampleRate - kQmLatencySeconds);
+    beats.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        beats.push_back(frames[i] - kQmLatencySeconds);
+    qm.release(frames);
     return beats;
 }
 

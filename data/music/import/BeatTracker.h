@@ -5,7 +5,7 @@
 
 namespace TempoDrive {
 
-// Finds the beats of a song in mono PCM with one of the two beat-tracking libraries the game links:
+// Finds the beats of a song in mono PCM with one of the two beat-tracking libraries the game uses:
 // aubio's real-time tempo tracker or the Queen Mary DSP complex-spectral-difference onset function
 // with its two-pass tempo tracker. Both are kept so their figures can be compared on the test songs;
 // kDefault is the one the import uses.
