@@ -149,6 +149,7 @@ void MusicManager::OnCreate() {
     Engine::Resources::UnloadAsset(catalogue);
     AnalysisMusic(text);
     LoadImportedMusic();
+    RefreshMyMusic();
 
     if (SettingDB* setting = DBManager::setting()) {
         source->setVolume(setting->musicVolume.value());
@@ -477,6 +478,26 @@ int MusicManager::LoadImportedMusic() {
     if (added)
         Engine::Log::Info("已加载导入的歌曲:" + std::to_string(added) + " 首");
     return added;
+}
+
+bool MusicManager::RefreshMyMusic() {
+    if (!m_myMusic)
+        m_myMusic = std::make_unique<MyMusicScanner>(Engine::Paths::persistentDataPath());
+    return m_myMusic->Start();
+}
+
+MyMusicScanner::Progress MusicManager::myMusicProgress() const {
+    return m_myMusic ? m_myMusic->progress() : MyMusicScanner::Progress{};
+}
+
+void MusicManager::Update() {
+    std::vector<MusicImporter::Outcome> outcomes;
+    if (!m_myMusic || !m_myMusic->TakeFinished(outcomes))
+        return;
+    for (const MusicImporter::Outcome& outcome : outcomes)
+        if (outcome.status == MusicImporter::Status::Failed)
+            Engine::Log::Warning("导入失败 " + outcome.file + ": " + outcome.reason);
+    LoadImportedMusic();
 }
 
 void MusicManager::ForgetClip(const std::string& musicID) {

@@ -13,6 +13,7 @@
 #include "data/music/MusicRegion.h"
 #include "data/music/RhythmPoint.h"
 #include "data/music/import/ImportedMusicLibrary.h"
+#include "data/music/import/MyMusicScanner.h"
 #include "framework/core/MonoSingleton.h"
 
 namespace Engine {
@@ -137,6 +138,10 @@ public:
     // Returns how many were added. Run by OnCreate and again after an in-game import.
     int LoadImportedMusic();
     bool IsImported(const std::string& musicID) const { return ImportedMusicLibrary::IsImportedId(musicID); }
+    // Imports the audio files in "<data>/MyMusic/" on a worker thread (also run at start-up); the songs
+    // join the catalogue in the frame the scan ends. False when a scan runs already.
+    bool RefreshMyMusic();
+    MyMusicScanner::Progress myMusicProgress() const;
     // Drops this run's clip of the song so the next load reads its files again (after a beat fix).
     void ForgetClip(const std::string& musicID);
 
@@ -159,6 +164,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -198,6 +204,7 @@ private:
     std::unordered_map<std::string, Engine::Sprite*> m_cacheIconDic;
     Engine::SpriteAtlas* m_iconAtlas = nullptr;  // store reference that keeps the covers alive
 
+    std::unique_ptr<MyMusicScanner> m_myMusic;
     // Covers of imported songs, each its own texture.
     std::unordered_map<std::string, std::unique_ptr<Engine::Sprite>> m_importedIcons;
 

@@ -17,6 +17,7 @@
 #include "screens/common/ScreenRaceViews.h"
 #include "screens/common/UIAnimation.h"
 #include "screens/garage/VehicleEditView.h"
+#include "screens/home/AdjustBeatsView.h"
 #include "screens/home/HomeView.h"
 #include "screens/home/MusicListView.h"
 #include "screens/home/ObjMusicItem.h"
@@ -136,6 +137,7 @@ void ScreenRegistry::RegisterAll() {
     RegisterView<VehicleEditView>();
     GetCoinView::RegisterLayoutComponent();
     RegisterView<SignView>();
+    RegisterView<AdjustBeatsView>();
     RegisterView<GetTreasureView>();
     RegisterView<PVPMatchView>();
     RegisterView<TryPVPView>();
