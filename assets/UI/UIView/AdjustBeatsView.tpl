@@ -269,7 +269,7 @@
           "components": [
             {
               "type": "Text",
-              "text": "+0 ms",
+              "text": "",
               "fontSize": 110,
               "color": "#33E1FF",
               "alignment": "MiddleCenter",
