@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/RenderTexture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +37,8 @@ bool Camera::RemoveFromStack(Camera* overlay) {
 
 glm::vec2 Camera::pixelSize() const {
     glm::vec2 screen = glm::vec2(RenderSystem::Instance().screenSize());
+    if (const RenderTexture* target = targetTexture.get())
+        screen = glm::vec2(target->size());
     return {screen.x * rect.z, screen.y * rect.w};
 }
 

@@ -19,6 +19,8 @@ namespace Engine {
 //
 // A Base camera draws on its own, in order of depth, followed by the Overlay cameras of its `stack` in list
 // order. An Overlay camera is drawn only through a stack.
+class RenderTexture;
+
 class Camera : public Component {
 public:
     enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
@@ -45,6 +47,10 @@ public:
     // Glow over what this camera (and its overlay stack) drew; base cameras only.
     BloomSettings bloom;
 
+    // Where a base camera draws: a render texture, or the screen when null. Its rect is then a fraction of
+    // the texture, and the aspect ratio follows the texture.
+    Ref<RenderTexture> targetTexture;
+
     // Overlay cameras drawn after this one. Destroyed cameras read null and are skipped.
     std::vector<Ref<Camera>> stack;
     // Appends unless already present.
@@ -53,7 +59,7 @@ public:
 
     bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
 
-    // Pixel size of the camera's rect on the current screen.
+    // Pixel size of the camera's rect on its render texture or the current screen.
     glm::vec2 pixelSize() const;
     float aspect() const;
     // Right-handed view space (looking down -Z) as the backend expects it.

@@ -1,6 +1,7 @@
 #include "engine/render/NullRenderBackend.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 
 namespace Engine {
 
@@ -18,7 +19,11 @@ void NullRenderBackend::Draw(const Camera& camera, std::span<Renderer* const> re
     }
     if (recordDraws)
         m_lastFrame.push_back(
-            Pass{camera.gameObject() ? camera.gameObject()->name() : std::string(), renderers.size()});
+            Pass{camera.gameObject() ? camera.gameObject()->name() : std::string(), renderers.size(), m_target});
+}
+
+void NullRenderBackend::SetTarget(RenderTexture* target) {
+    m_target = target ? target->name() : std::string();
 }
 
 }  // namespace Engine

@@ -15,6 +15,7 @@ public:
     struct Pass {
         std::string camera;
         size_t renderers = 0;
+        std::string target;  // the render texture's name; empty for the screen
     };
 
     explicit NullRenderBackend(glm::ivec2 screen = {1125, 2436}) : m_screen(screen) {}
@@ -24,6 +25,7 @@ public:
     void BeginFrame() override;
     void Draw(const Camera& camera, std::span<Renderer* const> renderers) override;
     void EndFrame() override {}
+    void SetTarget(RenderTexture* target) override;
     bool wantsRenderers() const override { return recordDraws; }
 
     void setBloomAllowed(bool allowed) override { m_bloomAllowed = allowed; }
@@ -44,6 +46,7 @@ private:
     uint64_t m_lastBloomFrame = 0;
     bool m_bloomAllowed = true;
     std::vector<Pass> m_lastFrame;
+    std::string m_target;
 };
 
 }  // namespace Engine

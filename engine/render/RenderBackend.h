@@ -8,10 +8,12 @@ namespace Engine {
 
 class Camera;
 class Renderer;
+class RenderTexture;
 
 // What draws a frame. The RenderSystem calls, once per frame in the render phase:
 //   BeginFrame(), then Draw(camera, renderers) for each base camera in order of depth, each followed by the
-//   overlay cameras of its stack, then EndFrame().
+//   overlay cameras of its stack, then EndFrame(). Cameras that draw into a render texture come first;
+//   SetTarget names the texture (null: the screen) before each base camera and its overlays.
 // `renderers` are the active, enabled renderers on layers the camera draws, in no particular order; the
 // backend sorts them (render queue, distance) and resolves their properties.
 class RenderBackend {
@@ -23,6 +25,7 @@ public:
     virtual void BeginFrame() = 0;
     virtual void Draw(const Camera& camera, std::span<Renderer* const> renderers) = 0;
     virtual void EndFrame() = 0;
+    virtual void SetTarget(RenderTexture* target) {}
     // False lets the system skip gathering renderers per camera (Draw then gets an empty list).
     virtual bool wantsRenderers() const { return true; }
     // The switch of the glow that cameras ask for (Camera::bloom); back ends without one report false.

@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/render/RenderTexture.h"
+
 #include <algorithm>
 
 #include "engine/core/Component.h"
@@ -64,15 +66,22 @@ void RenderSystem::RenderFrame() {
         for (size_t j = i; j > 0 && m_order[j]->depth < m_order[j - 1]->depth; --j)
             std::swap(m_order[j], m_order[j - 1]);
     m_backend->BeginFrame();
-    for (Camera* base : m_order) {
-        DrawCamera(*base);
-        for (const auto& ref : base->stack) {
-            Camera* overlay = ref.get();
-            if (overlay && overlay->m_registryIndex >= 0 &&
-                overlay->renderType == Camera::RenderType::Overlay)
-                DrawCamera(*overlay);
+    // Off-screen cameras first, so the screen's cameras and the UI can show their pictures this frame.
+    for (const bool offScreen : {true, false})
+        for (Camera* base : m_order) {
+            RenderTexture* target = base->targetTexture.get();
+            if ((target != nullptr) != offScreen)
+                continue;
+            m_backend->SetTarget(target);
+            DrawCamera(*base);
+            for (const auto& ref : base->stack) {
+                Camera* overlay = ref.get();
+                if (overlay && overlay->m_registryIndex >= 0 &&
+                    overlay->renderType == Camera::RenderType::Overlay)
+                    DrawCamera(*overlay);
+            }
         }
-    }
+    m_backend->SetTarget(nullptr);
     m_backend->EndFrame();
 }
 

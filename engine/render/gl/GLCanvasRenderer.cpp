@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -246,9 +247,17 @@ void GLCanvasRenderer::DrawImage(Image& image, const glm::vec4& color, const Fra
 void GLCanvasRenderer::DrawRawImage(RawImage& image, const glm::vec4& color, const Frame& frame) {
     Object* object = image.texture();
     auto* tex = dynamic_cast<Texture2D*>(object);
-    if (object && !tex)
+    unsigned id = 0;
+    if (auto* target = dynamic_cast<RenderTexture*>(object)) {
+        const GLTextureCache::Target* drawn = m_textures->GetTarget(target);
+        if (!drawn)
+            return;
+        id = drawn->color;
+    } else if (object && !tex) {
         return;  // a texture kind this renderer does not know
-    const unsigned id = tex ? m_textures->Get(tex, false) : m_textures->white();
+    } else {
+        id = tex ? m_textures->Get(tex, false) : m_textures->white();
+    }
     const auto& uv = image.uvRect();
     const RectTransform::Rect r = image.rectTransform()->rect();
     static thread_local std::vector<UIQuadBuilder::Vertex> tris;

@@ -18,6 +18,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/TrailRenderer.h"
@@ -294,9 +295,27 @@ void GLRenderBackend::Draw(const Camera& camera, std::span<Renderer* const> rend
     if (!m_frameOpen)
         return;
     ++m_stats.passes;
-    const glm::vec2 size(m_size);
-    const int vx = m_origin.x + static_cast<int>(std::lround(camera.rect.x * size.x));
-    const int vy = m_origin.y + static_cast<int>(std::lround(camera.rect.y * size.y));
+    glm::ivec2 origin = m_origin, area = m_size;
+    // An off-screen pass draws into its texture's framebuffer and gives the screen's back when done.
+    struct ScreenRestore {
+        bool active = false;
+        ~ScreenRestore() {
+            if (active)
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+    } restore;
+    if (m_target.valid()) {
+        const GLTextureCache::Target* target = m_textures->GetTarget(m_target.get());
+        if (!target)
+            return;
+        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+        restore.active = true;
+        origin = {0, 0};
+        area = {target->width, target->height};
+    }
+    const glm::vec2 size(area);
+    const int vx = origin.x + static_cast<int>(std::lround(camera.rect.x * size.x));
+    const int vy = origin.y + static_cast<int>(std::lround(camera.rect.y * size.y));
     const int vw = static_cast<int>(std::lround(camera.rect.z * size.x));
     const int vh = static_cast<int>(std::lround(camera.rect.w * size.y));
     if (vw <= 0 || vh <= 0)

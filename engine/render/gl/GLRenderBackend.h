@@ -9,8 +9,10 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/render/BloomSettings.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderTexture.h"
 
 namespace Engine {
 
@@ -20,6 +22,7 @@ class GLMeshCache;
 class GLShaderProgram;
 class GLTextureCache;
 class Material;
+class RenderTexture;
 class MeshRenderer;
 class ParticleSystem;
 class TrailRenderer;
@@ -67,6 +70,7 @@ public:
     void BeginFrame() override;
     void Draw(const Camera& camera, std::span<Renderer* const> renderers) override;
     void EndFrame() override;
+    void SetTarget(RenderTexture* target) override { m_target = target; }
 
     // The drawable's pixel size and the game screen inside it (bars around it are cleared black).
     void SetViewport(const glm::ivec2& drawable, const glm::ivec2& origin, const glm::ivec2& size);
@@ -127,6 +131,7 @@ private:
     bool m_frameOpen = false;
     std::unique_ptr<GLShaderProgram> m_unlit, m_lit, m_mask, m_hologram, m_particle, m_sky, m_ui;
     std::unique_ptr<GLTextureCache> m_textures;
+    Ref<RenderTexture> m_target;
     std::unique_ptr<GLMeshCache> m_meshes;
     std::unique_ptr<GLCanvasRenderer> m_canvas;
     std::unique_ptr<GLBloomPass> m_bloom;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/RenderTexture.h"
 
 namespace Engine {
 namespace {
@@ -45,6 +47,8 @@ GLTextureCache::GLTextureCache() {
 GLTextureCache::~GLTextureCache() {
     for (auto& [slot, e] : m_entries)
         glDeleteTextures(1, &e.id);
+    for (auto& [slot, t] : m_targets)
+        Delete(t.target);
     glDeleteTextures(1, &m_white);
     glDeleteTextures(1, &m_softSpot);
 }
@@ -102,8 +106,65 @@ void GLTextureCache::Upload(const Texture2D& texture, Entry& e) {
     ++m_uploads;
 }
 
+void GLTextureCache::Delete(Target& target) {
+    if (target.framebuffer)
+        glDeleteFramebuffers(1, &target.framebuffer);
+    if (target.color)
+        glDeleteTextures(1, &target.color);
+    if (target.depth)
+        glDeleteRenderbuffers(1, &target.depth);
+    target = Target{};
+}
+
+const GLTextureCache::Target* GLTextureCache::GetTarget(const RenderTexture* texture) {
+    if (!texture)
+        return nullptr;
+    TargetEntry& e = m_targets[texture->slot()];
+    if (e.target.framebuffer && e.generation == texture->generation() && e.version == texture->version())
+        return e.complete ? &e.target : nullptr;
+    Delete(e.target);
+    e.generation = texture->generation();
+    e.version = texture->version();
+    Target& t = e.target;
+    t.width = texture->width();
+    t.height = texture->height();
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &t.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    if (texture->depth() > 0) {
+        glGenRenderbuffers(1, &t.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, texture->depth() > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
+                              t.width, t.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    }
+    e.complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (!e.complete)
+        Log::Error("render: render texture '" + texture->name() + "' has no usable framebuffer");
+    return e.complete ? &t : nullptr;
+}
+
 size_t GLTextureCache::Sweep() {
     size_t removed = 0;
+    for (auto it = m_targets.begin(); it != m_targets.end();) {
+        if (!Object::Resolve(it->first, it->second.generation)) {
+            Delete(it->second.target);
+            it = m_targets.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (!Object::Resolve(it->first, it->second.generation)) {
             glDeleteTextures(1, &it->second.id);

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class RenderTexture;
 class Texture2D;
 
 // GL textures of the engine's Texture2D images. An image is uploaded on first use and again whenever its
@@ -22,6 +23,14 @@ public:
 
     // The GL name for the image, uploading it when needed; the white texture for null or an empty image.
     unsigned Get(const Texture2D* texture, bool mipmaps = true);
+    // The framebuffer (RGBA8 colour texture, depth renderbuffer when the texture asks for one) of a render
+    // texture, made on first use and remade after a resize. Null when the driver refuses the framebuffer.
+    struct Target {
+        unsigned framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    const Target* GetTarget(const RenderTexture* texture);
+
     // 1 x 1 opaque white.
     unsigned white() const { return m_white; }
     // A soft round spot, the default particle image.
@@ -44,7 +53,16 @@ private:
     };
     void Upload(const Texture2D& texture, Entry& e);
 
+    struct TargetEntry {
+        uint32_t generation = 0;
+        uint64_t version = 0;
+        bool complete = false;
+        Target target;
+    };
+    static void Delete(Target& target);
+
     std::unordered_map<uint32_t, Entry> m_entries;  // by object slot
+    std::unordered_map<uint32_t, TargetEntry> m_targets;  // by object slot
     unsigned m_white = 0;
     unsigned m_softSpot = 0;
     uint64_t m_uploads = 0;
