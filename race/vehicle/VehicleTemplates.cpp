@@ -534,6 +534,8 @@ void VehicleTemplates::RegisterAll() {
         Engine::AssetStore::RegisterTemplate(VehicleAddress(id), [id, moto](Transform* parent) {
             return moto ? BuildMoto(id, parent) : BuildCar(id, parent);
         });
+        // The home turntable loads every vehicle by this label.
+        Engine::AssetStore::SetLabel(VehicleAddress(id), "vehicle");
     }
     for (const TyreSkinTable& row : tyres) {
         const int id = row.id;

@@ -16,11 +16,16 @@
 #include "screens/common/FlyItemComponent.h"
 #include "screens/common/ScreenRaceViews.h"
 #include "screens/common/UIAnimation.h"
+#include "screens/garage/DragHandler.h"
+#include "screens/garage/ObjSelectTyreSkinItem.h"
+#include "screens/garage/ObjSelectVehicleItem.h"
+#include "screens/garage/ObjSelectVehicleSkinItem.h"
 #include "screens/garage/VehicleEditView.h"
 #include "screens/home/AdjustBeatsView.h"
 #include "screens/home/HomeView.h"
 #include "screens/home/MusicListView.h"
 #include "screens/home/ObjMusicItem.h"
+#include "screens/home/SearchComponent.h"
 #include "screens/hud/AwardComponent.h"
 #include "screens/hud/ChargeComponent.h"
 #include "screens/hud/GamePauseView.h"
@@ -97,10 +102,17 @@ void ScreenRegistry::RegisterAll() {
         Remember(component);
     // Components of the screens' templates.
     // Song lists and the garage.
-    for (const char* component : {"VirtualListComponent", "ObjMusicItem"})
+    for (const char* component :
+         {"VirtualListComponent", "ObjMusicItem", "ObjSelectVehicleItem", "ObjSelectVehicleSkinItem",
+          "ObjSelectTyreSkinItem", "SearchComponent", "DragHandler"})
         Remember(component);
     NimbusFramework::VirtualListComponent::RegisterLayoutComponent();
     ObjMusicItem::RegisterLayoutComponent();
+    ObjSelectVehicleItem::RegisterLayoutComponent();
+    ObjSelectVehicleSkinItem::RegisterLayoutComponent();
+    ObjSelectTyreSkinItem::RegisterLayoutComponent();
+    SearchComponent::RegisterLayoutComponent();
+    DragHandler::RegisterLayoutComponent();
     UIAnimation::RegisterLayoutComponent();
     LocalizationText::RegisterLayoutComponent();
     ChargeComponent::RegisterLayoutComponent();
