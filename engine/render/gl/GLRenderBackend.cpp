@@ -320,7 +320,7 @@ void GLRenderBackend::Draw(const Camera& camera, std::span<Renderer* const> rend
     const int vh = static_cast<int>(std::lround(camera.rect.w * size.y));
     if (vw <= 0 || vh <= 0)
         return;
-    if (camera.renderType == Camera::RenderType::Base && camera.bloom.enabled) {
+    if (camera.renderType == Camera::RenderType::Base && camera.bloom.enabled && !m_target.valid()) {
         m_bloomWanted = true;
         m_bloomSettings = camera.bloom;
         m_bloomRect = {vx, vy, vw, vh};

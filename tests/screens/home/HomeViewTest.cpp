@@ -1,0 +1,132 @@
+#include "screens/home/HomeView.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+#include "data/music/Music.h"
+#include "data/music/MusicManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/EventName.h"
+#include "framework/list/VirtualListComponent.h"
+#include "race/scenes/HomeScene.h"
+#include "race/scenes/StageController.h"
+#include "race/vehicle/BaseVehicleController.h"
+#include "screens/garage/DragHandler.h"
+#include "screens/home/SearchComponent.h"
+#include "tests/screens/ScreenFixture.h"
+
+namespace ScreenTests {
+namespace {
+
+using namespace TempoDrive;
+
+class HomeViewTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        HomeScene::Build(*Engine::Runtime::Instance().scenes().activeScene());
+        stage = StageController::instance.get();
+        ASSERT_NE(stage, nullptr);
+        home = OpenNow<HomeView>();
+        ASSERT_NE(home, nullptr);
+        Frames(3);
+    }
+    std::vector<std::string> ListedIds() {
+        std::vector<std::string> ids;
+        for (const std::any& data : home->m_VirtualListComponent->dataSources())
+            ids.push_back(std::any_cast<Music*>(data)->id);
+        return ids;
+    }
+    Engine::Text* ViewControlsText(const std::string& path) {
+        Engine::Transform* node = home->transform()->Find(path);
+        return node ? node->gameObject()->GetComponent<Engine::Text>() : nullptr;
+    }
+    StageController* stage = nullptr;
+    HomeView* home = nullptr;
+};
+
+TEST_F(HomeViewTest, SearchIgnoresLetterCaseAndFiltersShowHardAndCrazySongs) {
+    const auto& all = MusicManager::Instance()->GetAllMusic();
+    Music* song = all[3];
+    std::string shouted = song->musicName;
+    for (char& c : shouted)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_TRUE(Click(home, "Pages/MusicPage/Search/ObjSearchSelect/BtnSearch"));
+    auto* field = ui->Get<HomeView>()->m_SearchComponent->searchInputField;
+    field->setText(shouted.substr(1, 5));
+    const std::vector<std::string> found = ListedIds();
+    EXPECT_NE(std::find(found.begin(), found.end(), song->id), found.end());
+    EXPECT_LT(found.size(), all.size());
+    field->setText(std::string(4000, 'x') + "\xE6\xAD\x8C\xF0\x9F\x8E\xB5");  // long, Chinese, emoji
+    EXPECT_TRUE(ListedIds().empty());
+    ASSERT_TRUE(Click(home, "Pages/MusicPage/Search/ObjSearch/BtnCancelSearch"));
+    EXPECT_EQ(ListedIds().size(), all.size());  // the cleared text lists every song
+
+    for (auto [path, level] : {std::pair{"HardToggle", 1}, std::pair{"CrazyToggle", 2}}) {
+        ASSERT_TRUE(Click(home, std::string("Pages/MusicPage/Search/ObjSearchSelect/") + path));
+        const auto ids = ListedIds();
+        ASSERT_FALSE(ids.empty()) << path;
+        for (const std::string& id : ids)
+            EXPECT_EQ(MusicManager::Instance()->GetMusicByID(id)->level, level) << path;
+        auto* title =
+            ViewControlsText(std::string("Pages/MusicPage/Search/ObjSearchSelect/") + path + "/TxtTitle");
+        EXPECT_EQ(title->color(), glm::vec4(1.0f));
+    }
+    EXPECT_EQ(ViewControlsText("Pages/MusicPage/Search/ObjSearchSelect/AllToggle/TxtTitle")->color(),
+              glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+}
+
+TEST_F(HomeViewTest, TheTurntableShowsTheEquippedVehicleTurnsAndFollowsTheDrag) {
+    ASSERT_TRUE(Engine::Runtime::Instance().RunUntil([&] { return stage->m_VehicleController.valid(); }, 30));
+    EXPECT_EQ(stage->currentVehicleId, 1);
+    EXPECT_TRUE(stage->m_VehicleController->onlyShow);
+    EXPECT_FALSE(ActiveAt(home, "Pages/VehiclePage/LoadingRing"));
+    ASSERT_NE(stage->rt1(), nullptr);
+    EXPECT_EQ(stage->rt1()->size(), glm::ivec2(1024, 512));
+    EXPECT_EQ(home->_musicPageRowImage->texture(), stage->rt1());
+
+    const float before = stage->_trsStage->localEulerAngles().y;
+    Frames(60);  // one second
+    float turned = stage->_trsStage->localEulerAngles().y - before;
+    if (turned < 0.0f)
+        turned += 360.0f;
+    EXPECT_NEAR(turned, 10.0f, 0.5f);
+
+    // A drag stops the slow turn and turns the stage one degree per pixel, the negative way to the right.
+    auto* drag =
+        home->transform()->Find("Pages/VehiclePage/DragSurface")->gameObject()->GetComponent<DragHandler>();
+    ASSERT_NE(drag, nullptr);
+    Engine::PointerEventData event;
+    event.position = {500.0f, 900.0f};
+    drag->OnBeginDrag(event);
+    const glm::quat start = stage->_trsStage->localRotation();
+    event.position.x = 530.0f;
+    drag->OnDrag(event);
+    Frames(30);  // no slow turn while dragging
+    const glm::quat turnedBy = glm::inverse(start) * stage->_trsStage->localRotation();
+    EXPECT_NEAR(glm::degrees(glm::angle(turnedBy)), 30.0f, 0.1f);
+    EXPECT_LT(glm::axis(turnedBy).y, 0.0f);
+    drag->OnEndDrag(event);
+    EXPECT_FALSE(stage->isDrag);
+
+    // Another vehicle selected anywhere appears on the turntable.
+    NimbusFramework::EventCenter::Broadcast(EventName::SelectVehicle, 3);
+    EXPECT_EQ(stage->currentVehicleId, 3);
+}
+
+}  // namespace
+}  // namespace ScreenTests
