@@ -42,6 +42,13 @@ std::string ObjSelectVehicleItem::BuffText(float buff) {
 }
 
 void ObjSelectVehicleItem::Awake() {
+    Bind();
+}
+
+void ObjSelectVehicleItem::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     objSelect = NodeAt(this, "ObjSelect");
     objEquiped = NodeAt(this, "ObjEquiped");
     btnSelect = VC::Find<Engine::Button>(this, "BtnSelect");
@@ -64,10 +71,13 @@ void ObjSelectVehicleItem::Awake() {
 }
 
 void ObjSelectVehicleItem::OnDestroy() {
+    if (!m_bound)
+        return;
     NimbusFramework::EventCenter::RemoveListener(EventName::SelectVehicle, m_onSelect);
 }
 
 void ObjSelectVehicleItem::Init(const VehicleTable& vehicleTable, Engine::Sprite* sprite, bool isMainShop) {
+    Bind();
     m_vehicleTable = vehicleTable;
     m_isMainShop = isMainShop;
     if (imgVehicle) {

@@ -53,7 +53,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Finds the controls and subscribes; rows made under an inactive page are initialised before Awake.
+    void Bind();
     void Select(bool clickSound);
+    bool m_bound = false;
 
     VehicleTable m_vehicleTable;
     NimbusFramework::CallBack<int> m_onSelect;

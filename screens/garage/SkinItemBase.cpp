@@ -25,6 +25,13 @@ Engine::GameObject* NodeAt(Engine::Component* owner, const char* path) {
 }  // namespace
 
 void SkinItemBase::Awake() {
+    Bind();
+}
+
+void SkinItemBase::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     objSelect = NodeAt(this, "ObjSelect");
     objEquiped = NodeAt(this, "ObjEquiped");
     image = VC::Find<Engine::Image>(this, m_kind.imagePath);
@@ -43,10 +50,13 @@ void SkinItemBase::Awake() {
 }
 
 void SkinItemBase::OnDestroy() {
+    if (!m_bound)
+        return;
     NimbusFramework::EventCenter::RemoveListener(m_kind.selectEvent, m_onSelect);
 }
 
 void SkinItemBase::InitRow(int id, int price, Engine::Sprite* sprite, bool mainShop) {
+    Bind();
     m_id = id;
     m_price = price;
     isMainShop = mainShop;

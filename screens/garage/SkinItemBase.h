@@ -66,7 +66,10 @@ protected:
     virtual void UnlockAndEquip() = 0;
 
 private:
+    // Finds the controls and subscribes; rows made under an inactive page are initialised before Awake.
+    void Bind();
     void Select();
+    bool m_bound = false;
 
     const Kind& m_kind;
     int m_id = 0;

@@ -9,6 +9,7 @@
 #include "data/vehicle/VehicleDB.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventName.h"
@@ -112,6 +113,11 @@ TEST_F(VehicleEditViewTest, APaintIsPreviewedAndTheSavedPaintComesBackWhenTheTab
     EXPECT_TRUE(view->selectVehicleSkinPage->activeSelf());
     auto* paint = RowOf<ObjSelectVehicleSkinItem>(view->trsVehicleSkinContent, 3);
     ASSERT_NE(paint, nullptr);
+    // Made while its page was hidden, the row still shows its price and buy button.
+    EXPECT_EQ(TextAt(paint, "BtnUnlockByCoin/TxtPrice"),
+              std::to_string(garage->GetVehicleSkinTable(3).price));
+    EXPECT_TRUE(ActiveAt(paint, "BtnUnlockByCoin"));
+    EXPECT_NE(paint->image->sprite(), nullptr);
     ASSERT_TRUE(Click(paint, "BtnSelect"));
     EXPECT_EQ(previewed, 3);
     EXPECT_TRUE(ActiveAt(paint, "ObjSelect"));
