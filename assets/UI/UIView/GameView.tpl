@@ -1801,25 +1801,25 @@
                 "position": [-40, 130, 0],
                 "edge": "Right",
                 "inset": 40,
-                "iconSprite": "UI/Icon/Music"
+                "iconSprite": "VehicleIcon/VehicleIcon1"
               },
               "new2": {
                 "position": [-40, 190, 0],
                 "edge": "Right",
                 "inset": 40,
-                "iconSprite": "UI/Icon/Disk"
+                "iconSprite": "VehicleIcon/VehicleIcon1"
               },
               "new3": {
                 "position": [-40, 70, 0],
                 "edge": "Right",
                 "inset": 40,
-                "iconSprite": "UI/Icon/Play"
+                "iconSprite": "VehicleIcon/VehicleIcon1"
               },
               "new4": {
                 "position": [-40, 130, 0],
                 "edge": "Right",
                 "inset": 40,
-                "iconSprite": "UI/Icon/Star"
+                "iconSprite": "VehicleIcon/VehicleIcon1"
               }
             }
           ],
@@ -1872,7 +1872,7 @@
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
                 "pos": [0, 18],
-                "size": [110, 110]
+                "size": [168, 84]
               },
               "components": [
                 {
