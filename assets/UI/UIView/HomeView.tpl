@@ -1319,6 +1319,10 @@
               "alignment": "MiddleLeft",
               "raycastTarget": false,
               "bold": true
+            },
+            {
+              "type": "LocalizationText",
+              "key": "home.logo"
             }
           ]
         },
@@ -1434,34 +1438,15 @@
                     "anchorMin": [1, 0.5],
                     "anchorMax": [1, 0.5],
                     "pivot": [1, 0.5],
-                    "pos": [-10, 0],
-                    "size": [80, 80]
+                    "pos": [-12, 0],
+                    "size": [78, 78]
                   },
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#2FD37A",
-                      "raycastTarget": false
-                    }
-                  ],
-                  "children": [
-                    {
-                      "name": "Icon",
-                      "rect": {
-                        "anchorMin": [0.5, 0.5],
-                        "anchorMax": [0.5, 0.5],
-                        "pivot": [0.5, 0.5],
-                        "pos": [0, 0],
-                        "size": [56, 56]
-                      },
-                      "components": [
-                        {
-                          "type": "Image",
-                          "color": "#FFFFFF",
-                          "raycastTarget": false,
-                          "sprite": "UI/Icon/Plus"
-                        }
-                      ]
+                      "color": "#FFFFFF",
+                      "raycastTarget": false,
+                      "sprite": "UI/Icon/Plus"
                     }
                   ]
                 }
