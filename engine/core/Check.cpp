@@ -26,7 +26,7 @@ std::optional<bool>& Override() {
 
 }  // namespace
 
-void Check::Fail(bool assertion, const char* expression, std::string_view text, std::source_location where) {
+void Check::Fail(bool assertion, const char* expression, std::string_view text, SourceLocation where) {
     std::string line = std::string("检查失败: ") + expression;
     if (!text.empty())
         line.append(" (").append(text).append(")");

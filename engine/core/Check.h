@@ -1,7 +1,7 @@
 #pragma once
 
-#include <source_location>
 #include <string_view>
+#include "engine/core/SourceLocation.h"
 
 namespace Engine {
 
@@ -19,7 +19,7 @@ class Check {
 public:
     // Logs "检查失败: <expression> (<text>)" at the location; an assertion then aborts when fatal().
     static void Fail(bool assertion, const char* expression, std::string_view text,
-                     std::source_location where = std::source_location::current());
+                     SourceLocation where = SourceLocation::current());
     static bool fatal();
     // Overrides the build's and environment's choice (tests of the checks themselves).
     static void SetFatal(bool fatal);

@@ -94,7 +94,7 @@ std::string Log::Redact(std::string_view in) {
 std::string_view Log::RelativeSourcePath(std::string_view path) {
     // This file is engine/core/Log.cpp under the repository root; every source shares that root.
     static const std::string_view root = [] {
-        std::string_view self = std::source_location::current().file_name();
+        std::string_view self = SourceLocation::current().file_name();
         const size_t at = self.rfind("engine/core/Log.cpp");
         return at == std::string_view::npos ? std::string_view{} : self.substr(0, at);
     }();
@@ -103,7 +103,7 @@ std::string_view Log::RelativeSourcePath(std::string_view path) {
     return path;
 }
 
-void Log::Write(LogLevel level, std::string_view raw, std::source_location where) {
+void Log::Write(LogLevel level, std::string_view raw, SourceLocation where) {
     State& s = S();
     std::vector<Sink> sinks;
     std::string text;
@@ -131,10 +131,10 @@ void Log::Write(LogLevel level, std::string_view raw, std::source_location where
 void Log::Info(std::string_view text) {
     Write(LogLevel::Info, text);
 }
-void Log::Warning(std::string_view text, std::source_location where) {
+void Log::Warning(std::string_view text, SourceLocation where) {
     Write(LogLevel::Warning, text, where);
 }
-void Log::Error(std::string_view text, std::source_location where) {
+void Log::Error(std::string_view text, SourceLocation where) {
     Write(LogLevel::Error, text, where);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
+#include "engine/core/SourceLocation.h"
 
 namespace Engine {
 
@@ -18,10 +18,10 @@ public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
     static void Info(std::string_view text);
-    static void Warning(std::string_view text, std::source_location where = std::source_location::current());
-    static void Error(std::string_view text, std::source_location where = std::source_location::current());
+    static void Warning(std::string_view text, SourceLocation where = SourceLocation::current());
+    static void Error(std::string_view text, SourceLocation where = SourceLocation::current());
     static void Write(LogLevel level, std::string_view text,
-                      std::source_location where = std::source_location::current());
+                      SourceLocation where = SourceLocation::current());
     // A source path relative to the repository ("engine/core/Log.cpp"), for located lines.
     static std::string_view RelativeSourcePath(std::string_view path);
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "race/timeline/RhythmPointTable.h"
+#include "data/music/RhythmPointTable.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Engine::Log::SetConsole(false);
