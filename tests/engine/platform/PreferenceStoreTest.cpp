@@ -268,19 +268,26 @@ TEST_F(PreferenceStoreTest, KilledWriterLosesNoReportedSave) {
             }
         }
         close(fds[1]);
+        int report[2];
+        auto record = [&] {
+            confirmed["t" + std::to_string(trial) + "_" + std::to_string(report[0])] = report[1];
+            lastCounter = report[1];
+            ++totalSaves;
+        };
+        // The kill lands after the first reported save however slow the machine is, so every trial
+        // tests a store that a killed writer has already changed.
+        bool firstSaved = read(fds[0], report, sizeof report) == sizeof report;
+        if (firstSaved)
+            record();
         std::this_thread::sleep_for(std::chrono::microseconds(Engine::Random::Range(0, 20000)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status))
+        ASSERT_TRUE(firstSaved && WIFSIGNALED(status))
             << "the writer stopped by itself with status " << WEXITSTATUS(status);
 
-        int report[2];
-        while (read(fds[0], report, sizeof report) == sizeof report) {
-            confirmed["t" + std::to_string(trial) + "_" + std::to_string(report[0])] = report[1];
-            lastCounter = report[1];
-            ++totalSaves;
-        }
+        while (read(fds[0], report, sizeof report) == sizeof report)
+            record();
         close(fds[0]);
 
         ASSERT_EQ(Pragma(file, "PRAGMA integrity_check"), "ok") << "trial " << trial;
@@ -297,7 +304,6 @@ TEST_F(PreferenceStoreTest, KilledWriterLosesNoReportedSave) {
     std::printf("[ durability ] %d killed writers, %d reported saves, all present\n", kTrials, totalSaves);
     RecordProperty("killed_writers", kTrials);
     RecordProperty("reported_saves", totalSaves);
-    EXPECT_GT(totalSaves, kTrials);  // the kills landed among saves, not only before the first
 }
 
 }  // namespace
