@@ -119,8 +119,9 @@ TEST_F(MusicImporterTest, ImportsASongOnceByContentAndRefusesBadFilesWithTheirRe
     int climaxes = 0;
     int onBeat = 0;
     for (size_t i = 0; i < points.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(points[i].timeMs, points[i - 1].timeMs);
+        }
         if (points[i].pressKey == "startHigh") {
             ++climaxes;
             EXPECT_GT(points[i + 1].timeMs, 29000);
