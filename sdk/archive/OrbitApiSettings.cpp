@@ -1,7 +1,7 @@
 #include "sdk/archive/OrbitApiSettings.h"
 
 #include "sdk/http/CachedSettings.h"
-#include "sdk/http/XJson.h"
+#include "sdk/http/SettingsReader.h"
 
 namespace TempoDrive {
 
@@ -18,29 +18,12 @@ void OrbitApiSettings::ClearOverride() {
 }
 
 bool OrbitApiSettings::Parse(const std::string& json, OrbitApiSettings& out, std::string& error) {
-    try {
-        const XJson::Json root = XJson::Parse(json);
-        if (!root.is_object()) {
-            error = "不是 JSON 对象";
-            return false;
-        }
-        OrbitApiSettings parsed;
-        auto text = [&](const char* key, std::string& field) {
-            if (auto it = root.find(key); it != root.end() && !it->is_null())
-                field = it->get<std::string>();
-        };
-        text("archiveEndpoint", parsed.archiveEndpoint);
-        text("userApiEndpoint", parsed.userApiEndpoint);
-        text("developmentUserName", parsed.developmentUserName);
-        text("developmentPassword", parsed.developmentPassword);
-        out = std::move(parsed);
-        return true;
-    } catch (const XJsonError& e) {
-        error = e.what();
-    } catch (const nlohmann::json::exception& e) {
-        error = e.what();
-    }
-    return false;
+    return SettingsReader::Read(json, out, error, [](const SettingsReader& reader, OrbitApiSettings& parsed) {
+        reader.Text("archiveEndpoint", parsed.archiveEndpoint);
+        reader.Text("userApiEndpoint", parsed.userApiEndpoint);
+        reader.Text("developmentUserName", parsed.developmentUserName);
+        reader.Text("developmentPassword", parsed.developmentPassword);
+    });
 }
 
 }  // namespace TempoDrive

@@ -1,7 +1,7 @@
 #include "sdk/http/HttpEndpoints.h"
 
 #include "sdk/http/CachedSettings.h"
-#include "sdk/http/XJson.h"
+#include "sdk/http/SettingsReader.h"
 
 namespace TempoDrive {
 
@@ -18,29 +18,11 @@ void HttpEndpoints::ClearOverride() {
 }
 
 bool HttpEndpoints::Parse(const std::string& json, HttpEndpoints& out, std::string& error) {
-    try {
-        const XJson::Json root = XJson::Parse(json);
-        if (!root.is_object()) {
-            error = "不是 JSON 对象";
-            return false;
-        }
-        HttpEndpoints parsed;
-        auto text = [&](const char* key, std::string& field) {
-            if (auto it = root.find(key); it != root.end() && !it->is_null())
-                field = it->get<std::string>();
-        };
-        text("infoEndpoint", parsed.infoEndpoint);
-        text("ipLookup", parsed.ipLookup);
-        if (auto it = root.find("timeSites"); it != root.end() && !it->is_null())
-            parsed.timeSites = it->get<std::vector<std::string>>();
-        out = std::move(parsed);
-        return true;
-    } catch (const XJsonError& e) {
-        error = e.what();
-    } catch (const nlohmann::json::exception& e) {
-        error = e.what();
-    }
-    return false;
+    return SettingsReader::Read(json, out, error, [](const SettingsReader& reader, HttpEndpoints& parsed) {
+        reader.Text("infoEndpoint", parsed.infoEndpoint);
+        reader.Text("ipLookup", parsed.ipLookup);
+        reader.TextList("timeSites", parsed.timeSites);
+    });
 }
 
 }  // namespace TempoDrive
