@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -44,14 +46,43 @@ namespace TempoDrive {
 
 namespace {
 
-constexpr std::initializer_list<AppChannel> kAdvertChannels = {
+// The routing table: which channels' implementations are asked for each group of calls. On any other
+// channel the facade answers with its own default.
+using Channels = std::initializer_list<AppChannel>;
+constexpr Channels kAdvertChannels = {
     AppChannel::Comet,  AppChannel::Google,   AppChannel::ByteDanceMiniGame, AppChannel::ByteDanceMiniGameIOS,
     AppChannel::WeChat, AppChannel::OppoMini, AppChannel::VivoMini};
-constexpr std::initializer_list<AppChannel> kByteDance = {AppChannel::ByteDanceMiniGame,
-                                                          AppChannel::ByteDanceMiniGameIOS};
-constexpr std::initializer_list<AppChannel> kMiniGameUsers = {
-    AppChannel::ByteDanceMiniGame, AppChannel::ByteDanceMiniGameIOS, AppChannel::WeChat, AppChannel::OppoMini,
-    AppChannel::VivoMini};
+constexpr Channels kByteDance = {AppChannel::ByteDanceMiniGame, AppChannel::ByteDanceMiniGameIOS};
+constexpr Channels kMiniGameUsers = {AppChannel::ByteDanceMiniGame, AppChannel::ByteDanceMiniGameIOS,
+                                     AppChannel::WeChat, AppChannel::OppoMini, AppChannel::VivoMini};
+constexpr Channels kMiniGameInit = {AppChannel::WeChat, AppChannel::OppoMini, AppChannel::VivoMini};
+constexpr Channels kLogin = {
+    AppChannel::Comet,  AppChannel::ByteDanceMiniGame, AppChannel::ByteDanceMiniGameIOS,
+    AppChannel::WeChat, AppChannel::OppoMini,          AppChannel::VivoMini};
+constexpr Channels kBigNative = {AppChannel::Comet, AppChannel::WeChat, AppChannel::OppoMini,
+                                 AppChannel::VivoMini};
+constexpr Channels kExit = {AppChannel::Comet, AppChannel::WeChat, AppChannel::OppoMini};
+constexpr Channels kUserProperty = {AppChannel::Google, AppChannel::Comet};
+constexpr Channels kGoogle = {AppChannel::Google};
+constexpr Channels kComet = {AppChannel::Comet};
+constexpr Channels kWeChat = {AppChannel::WeChat};
+constexpr Channels kOppo = {AppChannel::OppoMini};
+constexpr Channels kByteDanceAndroid = {AppChannel::ByteDanceMiniGame};
+
+// The routing template: `method` with `args` on `sdk` (what RoutedTo found: the channel's implementation,
+// or null where the channel has no such service), its answer or else `fallback`. Overloaded methods
+// (ShowBanner, UmaTrackEvent, ...) are called by hand.
+template <class R, class... Params, class... Args>
+R Forward(ISdkInstance* sdk, std::type_identity_t<R> fallback, R (ISdkInstance::*method)(Params...),
+          Args&&... args) {
+    return sdk ? (sdk->*method)(std::forward<Args>(args)...) : fallback;
+}
+
+template <class... Params, class... Args>
+void Forward(ISdkInstance* sdk, void (ISdkInstance::*method)(Params...), Args&&... args) {
+    if (sdk)
+        (sdk->*method)(std::forward<Args>(args)...);
+}
 
 bool IsIOS(AppChannel channel) {
     return channel == AppChannel::IOSInland || channel == AppChannel::IOSOverseas;
@@ -273,7 +304,7 @@ void NimbusSdk::InitSdk(Action success, Action fail) {
             _sdk->InitSdk(std::move(success), std::move(fail));
         return;
     }
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat, AppChannel::OppoMini, AppChannel::VivoMini})) {
+    if (ISdkInstance* sdk = RoutedTo(kMiniGameInit)) {
         sdk->InitSdk(std::move(success), std::move(fail));
         return;
     }
@@ -291,9 +322,7 @@ void NimbusSdk::Login(Action success, Action fail) {
             _sdk->Login(std::move(success), std::move(fail));
         return;
     }
-    if (ISdkInstance* sdk =
-            RoutedTo({AppChannel::Comet, AppChannel::ByteDanceMiniGame, AppChannel::ByteDanceMiniGameIOS,
-                      AppChannel::WeChat, AppChannel::OppoMini, AppChannel::VivoMini})) {
+    if (ISdkInstance* sdk = RoutedTo(kLogin)) {
         sdk->Login(std::move(success), std::move(fail));
         return;
     }
@@ -329,8 +358,7 @@ void NimbusSdk::ShowVideo(const std::string& sceneName, Action success, Action f
 }
 
 bool NimbusSdk::HasInters() {
-    ISdkInstance* sdk = RoutedTo(kAdvertChannels);
-    return sdk ? sdk->HasInters() : false;
+    return Forward(RoutedTo(kAdvertChannels), false, &ISdkInstance::HasInters);
 }
 
 void NimbusSdk::ShowInters(const std::string& sceneName, Action onClose) {
@@ -352,56 +380,44 @@ void NimbusSdk::ShowBanner(BannerType type) {
 }
 
 void NimbusSdk::ShowBanner(const std::string& sceneName) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat}))
+    if (ISdkInstance* sdk = RoutedTo(kWeChat))
         sdk->ShowBanner(sceneName);
 }
 
 void NimbusSdk::HideBanner() {
-    if (ISdkInstance* sdk = RoutedTo(kAdvertChannels))
-        sdk->HideBanner();
+    Forward(RoutedTo(kAdvertChannels), &ISdkInstance::HideBanner);
 }
 
 bool NimbusSdk::HasBigNative() {
-    ISdkInstance* sdk =
-        RoutedTo({AppChannel::Comet, AppChannel::WeChat, AppChannel::OppoMini, AppChannel::VivoMini});
-    return sdk ? sdk->HasBigNative() : false;
+    return Forward(RoutedTo(kBigNative), false, &ISdkInstance::HasBigNative);
 }
 
 void NimbusSdk::ShowBigNative() {
-    if (ISdkInstance* sdk =
-            RoutedTo({AppChannel::Comet, AppChannel::WeChat, AppChannel::OppoMini, AppChannel::VivoMini}))
-        sdk->ShowBigNative();
+    Forward(RoutedTo(kBigNative), &ISdkInstance::ShowBigNative);
 }
 
 void NimbusSdk::HideBigNative() {
-    if (ISdkInstance* sdk =
-            RoutedTo({AppChannel::Comet, AppChannel::WeChat, AppChannel::OppoMini, AppChannel::VivoMini}))
-        sdk->HideBigNative();
+    Forward(RoutedTo(kBigNative), &ISdkInstance::HideBigNative);
 }
 
 void NimbusSdk::ShowFloatIconAd(float posX, float posY) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::Comet}))
-        sdk->ShowFloatIconAd(posX, posY);
+    Forward(RoutedTo(kComet), &ISdkInstance::ShowFloatIconAd, posX, posY);
 }
 
 void NimbusSdk::HideFloatIcon() {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::Comet}))
-        sdk->HideFloatIcon();
+    Forward(RoutedTo(kComet), &ISdkInstance::HideFloatIcon);
 }
 
 void NimbusSdk::ShowCustomAd(int type, float x, float y) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat}))
-        sdk->ShowCustomAd(type, x, y);
+    Forward(RoutedTo(kWeChat), &ISdkInstance::ShowCustomAd, type, x, y);
 }
 
 void NimbusSdk::HideCustomAd(int type) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat}))
-        sdk->HideCustomAd(type);
+    Forward(RoutedTo(kWeChat), &ISdkInstance::HideCustomAd, type);
 }
 
 void NimbusSdk::ShowCustomAdPos(const std::string& name, float pivotX, float pivotY, float x, float y) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat}))
-        sdk->ShowCustomAdPos(name, pivotX, pivotY, x, y);
+    Forward(RoutedTo(kWeChat), &ISdkInstance::ShowCustomAdPos, name, pivotX, pivotY, x, y);
 }
 
 glm::vec2 NimbusSdk::PivotOf(PivotType pivot) {
@@ -418,13 +434,11 @@ void NimbusSdk::ShowCustomAdPos(const std::string& name, PivotType pivot, float 
 }
 
 void NimbusSdk::HideCustomAdPos(const std::string& name) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat}))
-        sdk->HideCustomAdPos(name);
+    Forward(RoutedTo(kWeChat), &ISdkInstance::HideCustomAdPos, name);
 }
 
 void NimbusSdk::SetADLoadingState(bool isOn) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::Google}))
-        sdk->SetADLoadingState(isOn);
+    Forward(RoutedTo(kGoogle), &ISdkInstance::SetADLoadingState, isOn);
 }
 
 // --- Analytics and user properties ---
@@ -432,8 +446,7 @@ void NimbusSdk::SetADLoadingState(bool isOn) {
 void NimbusSdk::SetUserProperty(const KVItems& items) {
     if (!UserPropertyIsEnable)
         return;
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::Google, AppChannel::Comet}))
-        sdk->SetUserProperty(Flatten(items));
+    Forward(RoutedTo(kUserProperty), &ISdkInstance::SetUserProperty, Flatten(items));
 }
 
 void NimbusSdk::DoEventMultiple(const std::string& eventName, const KVItems& keyValues, EventLevel level) {
@@ -469,19 +482,19 @@ void NimbusSdk::DotEvent(const std::string& eventName, const std::string& field,
 }
 
 void NimbusSdk::UmaTrackEvent(const std::string& eventId) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat}))
+    if (ISdkInstance* sdk = RoutedTo(kWeChat))
         sdk->UmaTrackEvent(eventId);
 }
 
 void NimbusSdk::UmaTrackEvent(const std::string& eventId, const KVItems& keyValues) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat}))
+    if (ISdkInstance* sdk = RoutedTo(kWeChat))
         sdk->UmaTrackEvent(eventId, keyValues);
 }
 
 // --- Remote configuration and review ---
 
 void NimbusSdk::RequestRemoteConfig(TextAction complete, float timeOutSeconds) {
-    ISdkInstance* sdk = RoutedTo({AppChannel::Google});
+    ISdkInstance* sdk = RoutedTo(kGoogle);
     if (!sdk) {
         if (complete)
             complete("");
@@ -494,38 +507,31 @@ void NimbusSdk::RequestRemoteConfig(TextAction complete, float timeOutSeconds) {
 }
 
 void NimbusSdk::OpenReview() {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::Google}))
-        sdk->OpenReview();
+    Forward(RoutedTo(kGoogle), &ISdkInstance::OpenReview);
 }
 
 // --- Device, network and platform facts ---
 
 bool NimbusSdk::HasExit() {
-    ISdkInstance* sdk = RoutedTo({AppChannel::Comet, AppChannel::WeChat, AppChannel::OppoMini});
-    return sdk ? sdk->HasExit() : false;
+    return Forward(RoutedTo(kExit), false, &ISdkInstance::HasExit);
 }
 
 void NimbusSdk::Exit() {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::Comet, AppChannel::WeChat, AppChannel::OppoMini}))
-        sdk->Exit();
+    Forward(RoutedTo(kExit), &ISdkInstance::Exit);
 }
 
 ChannelName NimbusSdk::GetChannelName() {
-    ISdkInstance* sdk = RoutedTo({AppChannel::Comet});
-    return sdk ? sdk->GetChannelName() : ChannelName::Unknown;
+    return Forward(RoutedTo(kComet), ChannelName::Unknown, &ISdkInstance::GetChannelName);
 }
 
 bool NimbusSdk::HasGameCounsel() {
-    ISdkInstance* sdk =
-        RoutedTo({AppChannel::Comet, AppChannel::ByteDanceMiniGame, AppChannel::ByteDanceMiniGameIOS,
-                  AppChannel::WeChat, AppChannel::OppoMini, AppChannel::VivoMini});
-    return sdk ? sdk->HasGameCounsel() : false;
+    return Forward(RoutedTo(kLogin), false, &ISdkInstance::HasGameCounsel);
 }
 
 std::string NimbusSdk::GetNetWorkCountryIso() {
     if (!m_isEnable)
         return {};
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::Google}))
+    if (ISdkInstance* sdk = RoutedTo(kGoogle))
         return sdk->GetNetWorkCountryIso();
     if (m_channel == AppChannel::IOSOverseas)
         return "cn";
@@ -533,12 +539,11 @@ std::string NimbusSdk::GetNetWorkCountryIso() {
 }
 
 DeviceType NimbusSdk::GetDeviceType() {
-    ISdkInstance* sdk = RoutedTo({AppChannel::WeChat});
-    return sdk ? sdk->GetDeviceType() : DeviceType::UnKnown;
+    return Forward(RoutedTo(kWeChat), DeviceType::UnKnown, &ISdkInstance::GetDeviceType);
 }
 
 NetworkType NimbusSdk::GetNetworkType() {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::Google}))
+    if (ISdkInstance* sdk = RoutedTo(kGoogle))
         return sdk->GetNetworkType();
     return SdkDeviceInfo::internetReachable() ? NetworkType::UnKnown : NetworkType::NO;
 }
@@ -559,74 +564,64 @@ std::string NimbusSdk::GetDeviceUniqueID() {
 }
 
 glm::vec2 NimbusSdk::GetMiniGameScreenSize() {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat}))
+    if (ISdkInstance* sdk = RoutedTo(kWeChat))
         return sdk->GetMiniGameScreenSize();
     return Engine::Canvas::screenSize();
 }
 
 bool NimbusSdk::HasMoreGame() {
-    ISdkInstance* sdk = RoutedTo({AppChannel::Comet});
+    ISdkInstance* sdk = RoutedTo(kComet);
     return sdk ? sdk->GetChannelName() == ChannelName::Oppo : false;
 }
 
 void NimbusSdk::OpenMoreGame() {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::Comet}))
-        sdk->OpenMoreGame();
+    Forward(RoutedTo(kComet), &ISdkInstance::OpenMoreGame);
 }
 
 bool NimbusSdk::GetSpecialGameSwitch() {
-    ISdkInstance* sdk = RoutedTo({AppChannel::Comet});
-    return sdk ? sdk->GetSpecialGameSwitch() : false;
+    return Forward(RoutedTo(kComet), false, &ISdkInstance::GetSpecialGameSwitch);
 }
 
 bool NimbusSdk::IsEnterFromSidebar() {
-    ISdkInstance* sdk = RoutedTo(kByteDance);
-    return sdk ? sdk->IsEnterFromSidebar() : false;
+    return Forward(RoutedTo(kByteDance), false, &ISdkInstance::IsEnterFromSidebar);
 }
 
 // --- Screen recording ---
 
 bool NimbusSdk::CanRecord() {
-    ISdkInstance* sdk = RoutedTo(kByteDance);
-    return sdk ? sdk->CanRecord() : false;
+    return Forward(RoutedTo(kByteDance), false, &ISdkInstance::CanRecord);
 }
 
 bool NimbusSdk::StartRecord() {
-    ISdkInstance* sdk = RoutedTo(kByteDance);
-    return sdk ? sdk->StartRecord() : false;
+    return Forward(RoutedTo(kByteDance), false, &ISdkInstance::StartRecord);
 }
 
 bool NimbusSdk::StopRecord() {
-    ISdkInstance* sdk = RoutedTo(kByteDance);
-    return sdk ? sdk->StopRecord() : true;
+    return Forward(RoutedTo(kByteDance), true, &ISdkInstance::StopRecord);
 }
 
 float NimbusSdk::GetRecordDuration() {
-    ISdkInstance* sdk = RoutedTo(kByteDance);
-    return sdk ? sdk->GetRecordDuration() : 0.0f;
+    return Forward(RoutedTo(kByteDance), 0.0f, &ISdkInstance::GetRecordDuration);
 }
 
 bool NimbusSdk::CanShareRecord() {
-    ISdkInstance* sdk = RoutedTo(kByteDance);
-    return sdk ? sdk->CanShareRecord() : false;
+    return Forward(RoutedTo(kByteDance), false, &ISdkInstance::CanShareRecord);
 }
 
 void NimbusSdk::ShareRecord(Action success, TextAction fail, Action cancel, const std::string& title,
                             const std::vector<std::string>& topics) {
-    if (ISdkInstance* sdk = RoutedTo(kByteDance))
-        sdk->ShareRecord(std::move(success), std::move(fail), std::move(cancel), title, topics);
+    Forward(RoutedTo(kByteDance), &ISdkInstance::ShareRecord, std::move(success), std::move(fail),
+            std::move(cancel), title, topics);
 }
 
 void NimbusSdk::ClearRecord() {
-    if (ISdkInstance* sdk = RoutedTo(kByteDance))
-        sdk->ClearRecord();
+    Forward(RoutedTo(kByteDance), &ISdkInstance::ClearRecord);
 }
 
 // --- Customer service, shortcut, sharing, game club, mini-game music ---
 
 bool NimbusSdk::HasCustomerService() {
-    ISdkInstance* sdk = RoutedTo(kByteDance);
-    return sdk ? sdk->HasCustomerService() : false;
+    return Forward(RoutedTo(kByteDance), false, &ISdkInstance::HasCustomerService);
 }
 
 void NimbusSdk::OpenCustomerService(Action success, Action fail) {
@@ -638,8 +633,7 @@ void NimbusSdk::OpenCustomerService(Action success, Action fail) {
 }
 
 bool NimbusSdk::IsSupportShortcut() {
-    ISdkInstance* sdk = RoutedTo(kByteDance);
-    return sdk ? sdk->IsSupportShortcut() : false;
+    return Forward(RoutedTo(kByteDance), false, &ISdkInstance::IsSupportShortcut);
 }
 
 void NimbusSdk::CreateShortcut(Action success, Action fail) {
@@ -647,8 +641,7 @@ void NimbusSdk::CreateShortcut(Action success, Action fail) {
         Run(success);
         return;
     }
-    if (ISdkInstance* sdk = RoutedTo(kByteDance))
-        sdk->CreateShortcut(std::move(success), std::move(fail));
+    Forward(RoutedTo(kByteDance), &ISdkInstance::CreateShortcut, std::move(success), std::move(fail));
 }
 
 void NimbusSdk::ShareApp(const std::string& title, const std::string& imageUrl, BoolAction result) {
@@ -657,32 +650,28 @@ void NimbusSdk::ShareApp(const std::string& title, const std::string& imageUrl, 
 
 void NimbusSdk::ShareApp(const std::string& title, const std::string& imageUrl, const std::string& imageUrlId,
                          BoolAction result) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat}))
-        sdk->ShareApp(title, imageUrl, imageUrlId, std::move(result));
+    Forward(RoutedTo(kWeChat), &ISdkInstance::ShareApp, title, imageUrl, imageUrlId, std::move(result));
 }
 
 void NimbusSdk::SetShareStyle(const std::string& title, const std::string& imageUrl,
                               const std::string& imageUrlId) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat}))
-        sdk->SetShareStyle(title, imageUrl, imageUrlId);
+    Forward(RoutedTo(kWeChat), &ISdkInstance::SetShareStyle, title, imageUrl, imageUrlId);
 }
 
 std::shared_ptr<GameClubButton> NimbusSdk::CreateGameClubButton(float left, float top, float width,
                                                                 float height, const std::string& imageUrl) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat}))
+    if (ISdkInstance* sdk = RoutedTo(kWeChat))
         if (auto button = sdk->CreateGameClubButton(left, top, width, height, imageUrl))
             return button;
     return std::make_shared<GameClubButton>();
 }
 
 void NimbusSdk::PlayMiniGameBgm(const std::string& url) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::OppoMini}))
-        sdk->PlayMiniGameBgm(url);
+    Forward(RoutedTo(kOppo), &ISdkInstance::PlayMiniGameBgm, url);
 }
 
 void NimbusSdk::StopMiniGameBgm() {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::OppoMini}))
-        sdk->StopMiniGameBgm();
+    Forward(RoutedTo(kOppo), &ISdkInstance::StopMiniGameBgm);
 }
 
 // --- Platform push, user API, video rank ---
@@ -700,19 +689,18 @@ void NimbusSdk::MPush_ClickItem(const std::string& content, TextAction success, 
 
 void NimbusSdk::OrbitApi_User(const std::string& route, const std::string& body,
                               std::function<void(const OrbitApiResponse&)> response, TextAction fail) {
-    if (ISdkInstance* sdk = RoutedTo(kByteDance))
-        sdk->OrbitApi_User(route, body, std::move(response), std::move(fail));
+    Forward(RoutedTo(kByteDance), &ISdkInstance::OrbitApi_User, route, body, std::move(response),
+            std::move(fail));
 }
 
 bool NimbusSdk::CanShareVideoToRank() {
-    ISdkInstance* sdk = RoutedTo({AppChannel::ByteDanceMiniGame});
-    return sdk ? sdk->CanShareVideoToRank() : false;
+    return Forward(RoutedTo(kByteDanceAndroid), false, &ISdkInstance::CanShareVideoToRank);
 }
 
 void NimbusSdk::ShareVideoToRank(const std::string& title, const std::string& desc, const std::string& tag,
                                  const std::vector<std::string>& topics, Action success, TextAction fail,
                                  Action cancel) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::ByteDanceMiniGame})) {
+    if (ISdkInstance* sdk = RoutedTo(kByteDanceAndroid)) {
         sdk->ShareVideoToRank(title, desc, tag, topics, std::move(success), std::move(fail),
                               std::move(cancel));
         return;
@@ -723,7 +711,7 @@ void NimbusSdk::ShareVideoToRank(const std::string& title, const std::string& de
 
 void NimbusSdk::RequestVideoLikeRank(const std::string& tag, TextAction success, TextAction fail,
                                      int numOfTop, int rankType, bool showToast) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::ByteDanceMiniGame})) {
+    if (ISdkInstance* sdk = RoutedTo(kByteDanceAndroid)) {
         sdk->RequestVideoLikeRank(tag, std::move(success), std::move(fail), numOfTop, rankType, showToast);
         return;
     }
@@ -733,7 +721,7 @@ void NimbusSdk::RequestVideoLikeRank(const std::string& tag, TextAction success,
 
 void NimbusSdk::RequestVideoTimeRank(const std::string& tag, TextAction success, TextAction fail,
                                      int numOfTop, bool showToast) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::ByteDanceMiniGame})) {
+    if (ISdkInstance* sdk = RoutedTo(kByteDanceAndroid)) {
         sdk->RequestVideoTimeRank(tag, std::move(success), std::move(fail), numOfTop, showToast);
         return;
     }
@@ -743,7 +731,7 @@ void NimbusSdk::RequestVideoTimeRank(const std::string& tag, TextAction success,
 
 void NimbusSdk::NavigateToVideoView(const std::string& videoId, Action success, TextAction fail,
                                     Action complete) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::ByteDanceMiniGame})) {
+    if (ISdkInstance* sdk = RoutedTo(kByteDanceAndroid)) {
         sdk->NavigateToVideoView(videoId, std::move(success), std::move(fail), std::move(complete));
         return;
     }
@@ -755,7 +743,7 @@ void NimbusSdk::NavigateToVideoView(const std::string& videoId, Action success, 
 
 void NimbusSdk::HttpGet(const std::string& url, std::function<void(const HttpGetSuccessResult&)> success,
                         TextAction fail, const std::map<std::string, std::string>& header, int timeOut) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat})) {
+    if (ISdkInstance* sdk = RoutedTo(kWeChat)) {
         sdk->HttpGet(url, std::move(success), std::move(fail), header, timeOut);
         return;
     }
@@ -767,7 +755,7 @@ void NimbusSdk::HttpGet(const std::string& url, std::function<void(const HttpGet
 void NimbusSdk::HttpPost(const std::string& url, const std::string& postData,
                          std::function<void(const HttpPostSuccessResult&)> success, TextAction fail,
                          const std::map<std::string, std::string>& header, int timeOut) {
-    if (ISdkInstance* sdk = RoutedTo({AppChannel::WeChat})) {
+    if (ISdkInstance* sdk = RoutedTo(kWeChat)) {
         sdk->HttpPost(url, postData, std::move(success), std::move(fail), header, timeOut);
         return;
     }
