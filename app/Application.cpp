@@ -1,5 +1,5 @@
-#include "BuildPaths.h"
 #include "app/Application.h"
+#include "BuildPaths.h"
 
 #include <algorithm>
 #include <chrono>
@@ -163,7 +163,7 @@ void Application::ApplyFirstRace() {
         }
         if (m_options.mode)
             GameApp::Instance()->gameMode =
-                GameModeFromName(*m_options.mode).value_or(GameMode::default_song);
+                Engine::EnumTable<GameMode>::Parse(*m_options.mode).value_or(GameMode::default_song);
     });
     NimbusFramework::EventCenter::AddListener(EventName::LoadingToGame, m_firstRace);
     m_firstRaceListening = true;

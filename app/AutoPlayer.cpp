@@ -221,7 +221,7 @@ void AutoPlayer::AnswerViews(double now) {
         if (ClickIn(result[0], result[1]) && m_options.mode) {
             // The result's button starts the next race in default_song; the run's mode holds for every race.
             GameApp::Instance()->gameMode =
-                GameModeFromName(*m_options.mode).value_or(GameMode::default_song);
+                Engine::EnumTable<GameMode>::Parse(*m_options.mode).value_or(GameMode::default_song);
         }
         return;
     }

@@ -196,7 +196,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
                 return "--script needs a file name";
             out.scriptPath = v;
         } else if (a == "--mode") {
-            if (!value(v) || !GameModeFromName(v))
+            if (!value(v) || !Engine::EnumTable<GameMode>::Parse(v))
                 return "--mode needs default_song, infinite or pvp";
             out.mode = v;
         } else if (a == "--song") {

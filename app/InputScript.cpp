@@ -17,10 +17,7 @@ namespace {
 using nlohmann::json;
 
 bool IsStateName(const std::string& name) {
-    for (int i = 0; i <= static_cast<int>(GameState::GameSettlementState); ++i)
-        if (name == EnumMemberName(static_cast<GameState>(i)))
-            return true;
-    return false;
+    return Engine::EnumTable<GameState>::Parse(name).has_value();
 }
 
 bool ReadPoint(const json& j, glm::vec2& out) {

@@ -19,7 +19,7 @@ const std::string kMissing = "*";
 LocalizationManager::LocalizationManager() {
     if (const SettingDB* setting = DBManager::setting()) {
         const std::string& stored = setting->language.value();
-        if (!TryParseLanguageType(stored, m_LanguageType)) {
+        if (!Engine::EnumTable<LanguageType>::TryParse(stored, m_LanguageType)) {
             Engine::Log::Error("语言设置无效: \"" + stored + "\"，使用 EN");
             m_LanguageType = LanguageType::EN;
         }
@@ -52,7 +52,7 @@ void LocalizationManager::Load() {
 
     for (const LocalizationConfig& row : table.list) {
         LocalizationKey key = LocalizationKey::CurrentLanguage;
-        TryParseLocalizationKey(row.Key, key);  // Parse kept only rows with a known key
+        Engine::EnumTable<LocalizationKey>::TryParse(row.Key, key);  // Parse kept only rows with a known key
         // A later row with the same key replaces an earlier one.
         m_LocalizationConfigDic[key] = row;
         m_ConfigById[row.ID] = row;

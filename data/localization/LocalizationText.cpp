@@ -47,7 +47,7 @@ void LocalizationText::RegisterLayoutComponent() {
                 object->AddComponent<LocalizationText>()->label = name;
                 return;
             }
-            if (!TryParseLocalizationKey(name, key)) {
+            if (!Engine::EnumTable<LocalizationKey>::TryParse(name, key)) {
                 context.Error("LocalizationText: 未知的 key \"" + name + "\"");
                 return;
             }

@@ -67,7 +67,7 @@ SO_Localization SO_Localization::Parse(const std::string& fileName, const std::s
         if (problem.empty())
             problem = Texts(row, config);
         LocalizationKey key;
-        if (problem.empty() && !TryParseLocalizationKey(config.Key, key))
+        if (problem.empty() && !Engine::EnumTable<LocalizationKey>::TryParse(config.Key, key))
             problem = "未知的 Key \"" + config.Key + "\"";
         if (!problem.empty()) {
             errors.push_back(where + problem);

@@ -1,25 +1,17 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // How a song is unlocked according to its catalogue row. The catalogue makes every song Free to play;
 // the song list still shows the buy buttons of the row's type.
-enum class MusicType {
-    Free = 0,
-    Coin = 1,
-    Video = 2,
-};
+#define TEMPODRIVE_MUSIC_TYPE_MEMBERS(X) \
+    X(Free, 0)                           \
+    X(Coin, 1)                           \
+    X(Video, 2)
+enum class MusicType { TEMPODRIVE_MUSIC_TYPE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(MusicType type) {
-    switch (type) {
-        case MusicType::Free:
-            return "Free";
-        case MusicType::Coin:
-            return "Coin";
-        case MusicType::Video:
-            return "Video";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(MusicType, TEMPODRIVE_MUSIC_TYPE_MEMBERS)
 
 }  // namespace TempoDrive

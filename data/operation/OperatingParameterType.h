@@ -1,22 +1,17 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Kind of an operation parameter, stored in "Config/OperatingParameter" as its number.
-enum class OperatingParameterType { String = 0, Int = 1, Float = 2, Bool = 3 };
+#define TEMPODRIVE_OPERATING_PARAMETER_TYPE_MEMBERS(X) \
+    X(String, 0)                                       \
+    X(Int, 1)                                          \
+    X(Float, 2)                                        \
+    X(Bool, 3)
+enum class OperatingParameterType { TEMPODRIVE_OPERATING_PARAMETER_TYPE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(OperatingParameterType value) {
-    switch (value) {
-        case OperatingParameterType::String:
-            return "String";
-        case OperatingParameterType::Int:
-            return "Int";
-        case OperatingParameterType::Float:
-            return "Float";
-        case OperatingParameterType::Bool:
-            return "Bool";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(OperatingParameterType, TEMPODRIVE_OPERATING_PARAMETER_TYPE_MEMBERS)
 
 }  // namespace TempoDrive

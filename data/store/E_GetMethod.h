@@ -1,18 +1,15 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Where coins came from (UserInfoDB::GetCoin).
-enum class E_GetMethod { AD = 0, Game = 1 };
+#define TEMPODRIVE_E_GET_METHOD_MEMBERS(X) \
+    X(AD, 0)                               \
+    X(Game, 1)
+enum class E_GetMethod { TEMPODRIVE_E_GET_METHOD_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(E_GetMethod value) {
-    switch (value) {
-        case E_GetMethod::AD:
-            return "AD";
-        case E_GetMethod::Game:
-            return "Game";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(E_GetMethod, TEMPODRIVE_E_GET_METHOD_MEMBERS)
 
 }  // namespace TempoDrive

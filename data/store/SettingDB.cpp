@@ -73,7 +73,7 @@ SettingDB::SettingDB() : m_audioSettings(std::make_unique<AudioSettings>(*this))
     RepairBoolSetting(isDebug, false);
     RepairBoolSetting(reducedFlashing, false);
     LanguageType stored = LanguageType::EN;
-    if (!TryParseLanguageType(language.value(), stored)) {
+    if (!Engine::EnumTable<LanguageType>::TryParse(language.value(), stored)) {
         Engine::Log::Error("语言设置无效: \"" + language.value() + "\"，使用 EN");
         language.setValue("EN");
     }

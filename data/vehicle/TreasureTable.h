@@ -3,13 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumTable.h"
+
+#define TEMPODRIVE_TREASURE_TABLE_TREASURE_TYPE_MEMBERS(X) \
+    X(Tyre, 0)                                             \
+    X(Paint, 1)                                            \
+    X(Coin, 2)
+
 namespace TempoDrive {
 
 // One reward of the chest draw, "Config/TreasureTable".
 struct TreasureTable {
     static constexpr const char* kAddress = "Config/TreasureTable";
 
-    enum class TreasureType { Tyre = 0, Paint = 1, Coin = 2 };
+    enum class TreasureType { TEMPODRIVE_TREASURE_TABLE_TREASURE_TYPE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
     int id = 0;
     TreasureType type = TreasureType::Coin;
@@ -21,16 +28,6 @@ struct TreasureTable {
     static std::vector<TreasureTable> Parse(const std::string& fileName, const std::string& json);
 };
 
-inline const char* EnumMemberName(TreasureTable::TreasureType value) {
-    switch (value) {
-        case TreasureTable::TreasureType::Tyre:
-            return "Tyre";
-        case TreasureTable::TreasureType::Paint:
-            return "Paint";
-        case TreasureTable::TreasureType::Coin:
-            return "Coin";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(TreasureTable::TreasureType, TEMPODRIVE_TREASURE_TABLE_TREASURE_TYPE_MEMBERS)
 
 }  // namespace TempoDrive

@@ -1,18 +1,15 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Stored in the vehicle table as its number.
-enum class VehicleType { Car = 0, Moto = 1 };
+#define TEMPODRIVE_VEHICLE_TYPE_MEMBERS(X) \
+    X(Car, 0)                              \
+    X(Moto, 1)
+enum class VehicleType { TEMPODRIVE_VEHICLE_TYPE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(VehicleType value) {
-    switch (value) {
-        case VehicleType::Car:
-            return "Car";
-        case VehicleType::Moto:
-            return "Moto";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(VehicleType, TEMPODRIVE_VEHICLE_TYPE_MEMBERS)
 
 }  // namespace TempoDrive

@@ -1,20 +1,16 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // How a vehicle is obtained in the garage; stored in the vehicle table as its number.
-enum class VehicleUnlockType { Coin = 0, AD = 1, Free = 2 };
+#define TEMPODRIVE_VEHICLE_UNLOCK_TYPE_MEMBERS(X) \
+    X(Coin, 0)                                    \
+    X(AD, 1)                                      \
+    X(Free, 2)
+enum class VehicleUnlockType { TEMPODRIVE_VEHICLE_UNLOCK_TYPE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(VehicleUnlockType value) {
-    switch (value) {
-        case VehicleUnlockType::Coin:
-            return "Coin";
-        case VehicleUnlockType::AD:
-            return "AD";
-        case VehicleUnlockType::Free:
-            return "Free";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(VehicleUnlockType, TEMPODRIVE_VEHICLE_UNLOCK_TYPE_MEMBERS)
 
 }  // namespace TempoDrive

@@ -1,30 +1,18 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace NimbusFramework {
 
 // Unit of a time task's delay.
-enum class TimeUnit {
-    Millisecond = 0,
-    Second = 1,
-    Minute = 2,
-    Hour = 3,
-    Day = 4,
-};
+#define TEMPODRIVE_TIME_UNIT_MEMBERS(X) \
+    X(Millisecond, 0)                   \
+    X(Second, 1)                        \
+    X(Minute, 2)                        \
+    X(Hour, 3)                          \
+    X(Day, 4)
+enum class TimeUnit { TEMPODRIVE_TIME_UNIT_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-constexpr const char* EnumMemberName(TimeUnit unit) {
-    switch (unit) {
-        case TimeUnit::Millisecond:
-            return "Millisecond";
-        case TimeUnit::Second:
-            return "Second";
-        case TimeUnit::Minute:
-            return "Minute";
-        case TimeUnit::Hour:
-            return "Hour";
-        case TimeUnit::Day:
-            return "Day";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(TimeUnit, TEMPODRIVE_TIME_UNIT_MEMBERS)
 
 }  // namespace NimbusFramework

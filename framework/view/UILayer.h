@@ -1,23 +1,18 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace NimbusFramework {
 
 // The four layers views are placed on, bottom to top; UISystem::Layer names the same values.
-enum class UILayer { Bottom = 0, Middle = 1, Top = 2, Tip = 3 };
+#define TEMPODRIVE_UILAYER_MEMBERS(X) \
+    X(Bottom, 0)                      \
+    X(Middle, 1)                      \
+    X(Top, 2)                         \
+    X(Tip, 3)
+enum class UILayer { TEMPODRIVE_UILAYER_MEMBERS(ENGINE_ENUM_MEMBER) };
 
 // "Bottom", "Middle", "Top", "Tip": the layer objects' names and the "layer" values of view templates.
-inline const char* EnumMemberName(UILayer layer) {
-    switch (layer) {
-        case UILayer::Bottom:
-            return "Bottom";
-        case UILayer::Middle:
-            return "Middle";
-        case UILayer::Top:
-            return "Top";
-        case UILayer::Tip:
-            return "Tip";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(UILayer, TEMPODRIVE_UILAYER_MEMBERS)
 
 }  // namespace NimbusFramework

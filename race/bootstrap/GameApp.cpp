@@ -212,7 +212,7 @@ void GameApp::OnLoginSuccess() {
     CalculateDays();
     // Texts made before the stores existed (the splash) read English; from here on the stored language.
     LanguageType language = LanguageType::EN;
-    if (TryParseLanguageType(DBManager::setting()->language.value(), language))
+    if (Engine::EnumTable<LanguageType>::TryParse(DBManager::setting()->language.value(), language))
         LocalizationManager::Instance()->ChangeLanguage(language);
     NimbusFramework::AssetService::Instance();
     NimbusFramework::AudioSystem::Instance();

@@ -1,39 +1,21 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Keys of the race's states; each member's name is the class name of its state.
-enum class GameState {
-    GameLoadState = 0,
-    GameReadyState = 1,
-    GameStartState = 2,  // no state object; never entered
-    GameRunningState = 3,
-    GameInterludeState = 4,
-    GameRewardState = 5,
-    GameEndState = 6,
-    GameSettlementState = 7,
-};
+#define TEMPODRIVE_GAME_STATE_MEMBERS(X)                      \
+    X(GameLoadState, 0)                                       \
+    X(GameReadyState, 1)                                      \
+    X(GameStartState, 2) /* no state object; never entered */ \
+    X(GameRunningState, 3)                                    \
+    X(GameInterludeState, 4)                                  \
+    X(GameRewardState, 5)                                     \
+    X(GameEndState, 6)                                        \
+    X(GameSettlementState, 7)
+enum class GameState { TEMPODRIVE_GAME_STATE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(GameState state) {
-    switch (state) {
-        case GameState::GameLoadState:
-            return "GameLoadState";
-        case GameState::GameReadyState:
-            return "GameReadyState";
-        case GameState::GameStartState:
-            return "GameStartState";
-        case GameState::GameRunningState:
-            return "GameRunningState";
-        case GameState::GameInterludeState:
-            return "GameInterludeState";
-        case GameState::GameRewardState:
-            return "GameRewardState";
-        case GameState::GameEndState:
-            return "GameEndState";
-        case GameState::GameSettlementState:
-            return "GameSettlementState";
-    }
-    return "";
-}
+ENGINE_ENUM_NAMES_OR(GameState, TEMPODRIVE_GAME_STATE_MEMBERS, "")
 
 }  // namespace TempoDrive

@@ -87,7 +87,7 @@ void UITypeControllerEX::setViewLayoutType(ViewLayoutTypeEnum value) {
 
 void UITypeControllerEX::ApplyLayoutName(const std::string& name) {
     ViewLayoutTypeEnum value;
-    if (TryParseViewLayoutType(name, value)) {
+    if (Engine::EnumTable<ViewLayoutTypeEnum>::TryParse(name, value)) {
         setViewLayoutType(value);
         return;
     }

@@ -17,11 +17,11 @@ void LanguageSettingView::OnInit(const NimbusFramework::ViewArgs& args) {
     ViewControls::OnClick(btnClose, [this] { OnClickClose(); });
 
     LanguageType stored = LanguageType::EN;
-    if (m_SettingDb && TryParseLanguageType(m_SettingDb->language.value(), stored))
+    if (m_SettingDb && Engine::EnumTable<LanguageType>::TryParse(m_SettingDb->language.value(), stored))
         m_LanguageType = stored;
     for (Engine::Toggle* toggle : gameObject()->GetComponentsInChildren<Engine::Toggle>()) {
         LanguageType language = LanguageType::EN;
-        if (!TryParseLanguageType(toggle->gameObject()->name(), language))
+        if (!Engine::EnumTable<LanguageType>::TryParse(toggle->gameObject()->name(), language))
             continue;
         m_Toggles.push_back(toggle);
         if (language == m_LanguageType)

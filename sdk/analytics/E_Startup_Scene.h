@@ -1,36 +1,20 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // How a song was started, for `Tally_UE::StartupStr`. The member names are the texts on the wire.
-enum class E_Startup_Scene {
-    splashRec = 0,
-    splashRec_newday = 1,
-    winnext = 2,
-    tutorial = 3,
-    songList = 4,
-    failagain = 5,
-    again = 6,
-};
+#define TEMPODRIVE_E_STARTUP_SCENE_MEMBERS(X) \
+    X(splashRec, 0)                           \
+    X(splashRec_newday, 1)                    \
+    X(winnext, 2)                             \
+    X(tutorial, 3)                            \
+    X(songList, 4)                            \
+    X(failagain, 5)                           \
+    X(again, 6)
+enum class E_Startup_Scene { TEMPODRIVE_E_STARTUP_SCENE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(E_Startup_Scene value) {
-    switch (value) {
-        case E_Startup_Scene::splashRec:
-            return "splashRec";
-        case E_Startup_Scene::splashRec_newday:
-            return "splashRec_newday";
-        case E_Startup_Scene::winnext:
-            return "winnext";
-        case E_Startup_Scene::tutorial:
-            return "tutorial";
-        case E_Startup_Scene::songList:
-            return "songList";
-        case E_Startup_Scene::failagain:
-            return "failagain";
-        case E_Startup_Scene::again:
-            return "again";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(E_Startup_Scene, TEMPODRIVE_E_STARTUP_SCENE_MEMBERS)
 
 }  // namespace TempoDrive

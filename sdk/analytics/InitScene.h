@@ -1,46 +1,24 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Where a race was started from: the analytics origin of the race. The member names are the texts on the
 // wire.
-enum class InitScene {
-    splashRecommend = 0,
-    songMain = 1,
-    songList = 2,
-    gamesongList = 3,
-    again = 4,
-    failagain = 5,
-    winnext = 6,
-    tutorial = 7,
-    error = 8,
-    pvp = 9,
-};
+#define TEMPODRIVE_INIT_SCENE_MEMBERS(X) \
+    X(splashRecommend, 0)                \
+    X(songMain, 1)                       \
+    X(songList, 2)                       \
+    X(gamesongList, 3)                   \
+    X(again, 4)                          \
+    X(failagain, 5)                      \
+    X(winnext, 6)                        \
+    X(tutorial, 7)                       \
+    X(error, 8)                          \
+    X(pvp, 9)
+enum class InitScene { TEMPODRIVE_INIT_SCENE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(InitScene value) {
-    switch (value) {
-        case InitScene::splashRecommend:
-            return "splashRecommend";
-        case InitScene::songMain:
-            return "songMain";
-        case InitScene::songList:
-            return "songList";
-        case InitScene::gamesongList:
-            return "gamesongList";
-        case InitScene::again:
-            return "again";
-        case InitScene::failagain:
-            return "failagain";
-        case InitScene::winnext:
-            return "winnext";
-        case InitScene::tutorial:
-            return "tutorial";
-        case InitScene::error:
-            return "error";
-        case InitScene::pvp:
-            return "pvp";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(InitScene, TEMPODRIVE_INIT_SCENE_MEMBERS)
 
 }  // namespace TempoDrive

@@ -1,24 +1,16 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // When a `song_level` event is sent. The member names are the texts on the wire.
-enum class LevelPhase {
-    start_phase = 0,
-    result_phase = 1,
-    revive_phase = 2,
-};
+#define TEMPODRIVE_LEVEL_PHASE_MEMBERS(X) \
+    X(start_phase, 0)                     \
+    X(result_phase, 1)                    \
+    X(revive_phase, 2)
+enum class LevelPhase { TEMPODRIVE_LEVEL_PHASE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(LevelPhase value) {
-    switch (value) {
-        case LevelPhase::start_phase:
-            return "start_phase";
-        case LevelPhase::result_phase:
-            return "result_phase";
-        case LevelPhase::revive_phase:
-            return "revive_phase";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(LevelPhase, TEMPODRIVE_LEVEL_PHASE_MEMBERS)
 
 }  // namespace TempoDrive

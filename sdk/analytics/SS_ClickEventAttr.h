@@ -1,18 +1,13 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Attributes of `click_event`. The member names are the texts on the wire.
-enum class SS_ClickEventAttr {
-    scene = 0,
-};
+#define TEMPODRIVE_SS_CLICK_EVENT_ATTR_MEMBERS(X) X(scene, 0)
+enum class SS_ClickEventAttr { TEMPODRIVE_SS_CLICK_EVENT_ATTR_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SS_ClickEventAttr value) {
-    switch (value) {
-        case SS_ClickEventAttr::scene:
-            return "scene";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SS_ClickEventAttr, TEMPODRIVE_SS_CLICK_EVENT_ATTR_MEMBERS)
 
 }  // namespace TempoDrive

@@ -1,21 +1,15 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Attributes of `coin_consume`. The member names are the texts on the wire.
-enum class SS_CoinConsume_Attr {
-    num = 0,
-    scene = 1,
-};
+#define TEMPODRIVE_SS_COIN_CONSUME_ATTR_MEMBERS(X) \
+    X(num, 0)                                      \
+    X(scene, 1)
+enum class SS_CoinConsume_Attr { TEMPODRIVE_SS_COIN_CONSUME_ATTR_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SS_CoinConsume_Attr value) {
-    switch (value) {
-        case SS_CoinConsume_Attr::num:
-            return "num";
-        case SS_CoinConsume_Attr::scene:
-            return "scene";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SS_CoinConsume_Attr, TEMPODRIVE_SS_COIN_CONSUME_ATTR_MEMBERS)
 
 }  // namespace TempoDrive

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Attributes of coins gained. The member names are the texts on the wire.
-enum class SS_CoinGet_Attr {
-    num = 0,
-};
+#define TEMPODRIVE_SS_COIN_GET_ATTR_MEMBERS(X) X(num, 0)
+enum class SS_CoinGet_Attr { TEMPODRIVE_SS_COIN_GET_ATTR_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SS_CoinGet_Attr value) {
-    switch (value) {
-        case SS_CoinGet_Attr::num:
-            return "num";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SS_CoinGet_Attr, TEMPODRIVE_SS_COIN_GET_ATTR_MEMBERS)
 
 }  // namespace TempoDrive

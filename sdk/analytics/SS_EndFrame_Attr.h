@@ -1,24 +1,16 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Attributes of `end_frame`. The member names are the texts on the wire.
-enum class SS_EndFrame_Attr {
-    frame = 0,
-    loading_time_v2 = 1,
-    local_load_done_v2 = 2,
-};
+#define TEMPODRIVE_SS_END_FRAME_ATTR_MEMBERS(X) \
+    X(frame, 0)                                 \
+    X(loading_time_v2, 1)                       \
+    X(local_load_done_v2, 2)
+enum class SS_EndFrame_Attr { TEMPODRIVE_SS_END_FRAME_ATTR_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SS_EndFrame_Attr value) {
-    switch (value) {
-        case SS_EndFrame_Attr::frame:
-            return "frame";
-        case SS_EndFrame_Attr::loading_time_v2:
-            return "loading_time_v2";
-        case SS_EndFrame_Attr::local_load_done_v2:
-            return "local_load_done_v2";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SS_EndFrame_Attr, TEMPODRIVE_SS_END_FRAME_ATTR_MEMBERS)
 
 }  // namespace TempoDrive

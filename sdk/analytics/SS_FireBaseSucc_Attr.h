@@ -1,18 +1,13 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Attributes of `firebase_suc`. The member names are the texts on the wire.
-enum class SS_FireBaseSucc_Attr {
-    frame = 0,
-};
+#define TEMPODRIVE_SS_FIRE_BASE_SUCC_ATTR_MEMBERS(X) X(frame, 0)
+enum class SS_FireBaseSucc_Attr { TEMPODRIVE_SS_FIRE_BASE_SUCC_ATTR_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SS_FireBaseSucc_Attr value) {
-    switch (value) {
-        case SS_FireBaseSucc_Attr::frame:
-            return "frame";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SS_FireBaseSucc_Attr, TEMPODRIVE_SS_FIRE_BASE_SUCC_ATTR_MEMBERS)
 
 }  // namespace TempoDrive

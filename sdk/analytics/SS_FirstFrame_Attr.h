@@ -1,18 +1,13 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Attributes of `first_frame`. The member names are the texts on the wire.
-enum class SS_FirstFrame_Attr {
-    frame = 0,
-};
+#define TEMPODRIVE_SS_FIRST_FRAME_ATTR_MEMBERS(X) X(frame, 0)
+enum class SS_FirstFrame_Attr { TEMPODRIVE_SS_FIRST_FRAME_ATTR_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SS_FirstFrame_Attr value) {
-    switch (value) {
-        case SS_FirstFrame_Attr::frame:
-            return "frame";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SS_FirstFrame_Attr, TEMPODRIVE_SS_FIRST_FRAME_ATTR_MEMBERS)
 
 }  // namespace TempoDrive

@@ -1,21 +1,15 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Attributes of `game_play`. The member names are the texts on the wire.
-enum class SS_GamePlay_Attr {
-    start_music = 0,
-    view_show = 1,
-};
+#define TEMPODRIVE_SS_GAME_PLAY_ATTR_MEMBERS(X) \
+    X(start_music, 0)                           \
+    X(view_show, 1)
+enum class SS_GamePlay_Attr { TEMPODRIVE_SS_GAME_PLAY_ATTR_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SS_GamePlay_Attr value) {
-    switch (value) {
-        case SS_GamePlay_Attr::start_music:
-            return "start_music";
-        case SS_GamePlay_Attr::view_show:
-            return "view_show";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SS_GamePlay_Attr, TEMPODRIVE_SS_GAME_PLAY_ATTR_MEMBERS)
 
 }  // namespace TempoDrive

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Attributes of a shown interstitial. The member names are the texts on the wire.
-enum class SS_IntersADShow_Attr {
-    scene = 0,
-};
+#define TEMPODRIVE_SS_INTERS_ADSHOW_ATTR_MEMBERS(X) X(scene, 0)
+enum class SS_IntersADShow_Attr { TEMPODRIVE_SS_INTERS_ADSHOW_ATTR_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SS_IntersADShow_Attr value) {
-    switch (value) {
-        case SS_IntersADShow_Attr::scene:
-            return "scene";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SS_IntersADShow_Attr, TEMPODRIVE_SS_INTERS_ADSHOW_ATTR_MEMBERS)
 
 }  // namespace TempoDrive

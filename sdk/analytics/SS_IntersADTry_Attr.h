@@ -1,21 +1,15 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Attributes of `intersad_try`. The member names are the texts on the wire.
-enum class SS_IntersADTry_Attr {
-    scene = 0,
-    inters_flag = 1,
-};
+#define TEMPODRIVE_SS_INTERS_ADTRY_ATTR_MEMBERS(X) \
+    X(scene, 0)                                    \
+    X(inters_flag, 1)
+enum class SS_IntersADTry_Attr { TEMPODRIVE_SS_INTERS_ADTRY_ATTR_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SS_IntersADTry_Attr value) {
-    switch (value) {
-        case SS_IntersADTry_Attr::scene:
-            return "scene";
-        case SS_IntersADTry_Attr::inters_flag:
-            return "inters_flag";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SS_IntersADTry_Attr, TEMPODRIVE_SS_INTERS_ADTRY_ATTR_MEMBERS)
 
 }  // namespace TempoDrive

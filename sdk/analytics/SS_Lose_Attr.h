@@ -1,21 +1,15 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Attributes of `lose`. The member names are the texts on the wire.
-enum class SS_Lose_Attr {
-    view_show = 0,
-    again_click = 1,
-};
+#define TEMPODRIVE_SS_LOSE_ATTR_MEMBERS(X) \
+    X(view_show, 0)                        \
+    X(again_click, 1)
+enum class SS_Lose_Attr { TEMPODRIVE_SS_LOSE_ATTR_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SS_Lose_Attr value) {
-    switch (value) {
-        case SS_Lose_Attr::view_show:
-            return "view_show";
-        case SS_Lose_Attr::again_click:
-            return "again_click";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SS_Lose_Attr, TEMPODRIVE_SS_LOSE_ATTR_MEMBERS)
 
 }  // namespace TempoDrive

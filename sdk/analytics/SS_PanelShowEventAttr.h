@@ -1,18 +1,13 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Attributes of `panel_show_event`. The member names are the texts on the wire.
-enum class SS_PanelShowEventAttr {
-    scene = 0,
-};
+#define TEMPODRIVE_SS_PANEL_SHOW_EVENT_ATTR_MEMBERS(X) X(scene, 0)
+enum class SS_PanelShowEventAttr { TEMPODRIVE_SS_PANEL_SHOW_EVENT_ATTR_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SS_PanelShowEventAttr value) {
-    switch (value) {
-        case SS_PanelShowEventAttr::scene:
-            return "scene";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SS_PanelShowEventAttr, TEMPODRIVE_SS_PANEL_SHOW_EVENT_ATTR_MEMBERS)
 
 }  // namespace TempoDrive

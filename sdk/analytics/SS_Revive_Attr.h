@@ -1,21 +1,15 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Attributes of `revive`. The member names are the texts on the wire.
-enum class SS_Revive_Attr {
-    view_show = 0,
-    review_adclick = 1,
-};
+#define TEMPODRIVE_SS_REVIVE_ATTR_MEMBERS(X) \
+    X(view_show, 0)                          \
+    X(review_adclick, 1)
+enum class SS_Revive_Attr { TEMPODRIVE_SS_REVIVE_ATTR_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SS_Revive_Attr value) {
-    switch (value) {
-        case SS_Revive_Attr::view_show:
-            return "view_show";
-        case SS_Revive_Attr::review_adclick:
-            return "review_adclick";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SS_Revive_Attr, TEMPODRIVE_SS_REVIVE_ATTR_MEMBERS)
 
 }  // namespace TempoDrive

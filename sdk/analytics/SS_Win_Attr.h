@@ -1,21 +1,15 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Attributes of a won race. The member names are the texts on the wire.
-enum class SS_Win_Attr {
-    view_show = 0,
-    next_click = 1,
-};
+#define TEMPODRIVE_SS_WIN_ATTR_MEMBERS(X) \
+    X(view_show, 0)                       \
+    X(next_click, 1)
+enum class SS_Win_Attr { TEMPODRIVE_SS_WIN_ATTR_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SS_Win_Attr value) {
-    switch (value) {
-        case SS_Win_Attr::view_show:
-            return "view_show";
-        case SS_Win_Attr::next_click:
-            return "next_click";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SS_Win_Attr, TEMPODRIVE_SS_WIN_ATTR_MEMBERS)
 
 }  // namespace TempoDrive

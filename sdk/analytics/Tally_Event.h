@@ -1,28 +1,18 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Event names of the systematic family: user-interface, level, consumption and obtaining of goods. The member
 // names are the texts on the wire.
-enum class Tally_Event {
-    ue = 0,
-    level = 1,
-    consume = 2,
-    obtain = 3,
-};
+#define TEMPODRIVE_TALLY_EVENT_MEMBERS(X) \
+    X(ue, 0)                              \
+    X(level, 1)                           \
+    X(consume, 2)                         \
+    X(obtain, 3)
+enum class Tally_Event { TEMPODRIVE_TALLY_EVENT_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(Tally_Event value) {
-    switch (value) {
-        case Tally_Event::ue:
-            return "ue";
-        case Tally_Event::level:
-            return "level";
-        case Tally_Event::consume:
-            return "consume";
-        case Tally_Event::obtain:
-            return "obtain";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(Tally_Event, TEMPODRIVE_TALLY_EVENT_MEMBERS)
 
 }  // namespace TempoDrive

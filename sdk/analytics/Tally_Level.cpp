@@ -7,58 +7,6 @@
 
 namespace TempoDrive {
 
-const char* EnumMemberName(Tally_Level::AttrName value) {
-    using A = Tally_Level::AttrName;
-    switch (value) {
-        case A::mode:
-            return "mode";
-        case A::level_id:
-            return "level_id";
-        case A::level_name:
-            return "level_name";
-        case A::level_time:
-            return "level_time";
-        case A::level_consume_num:
-            return "level_consume_num";
-        case A::level_cosume_name:
-            return "level_cosume_name";
-        case A::hard_factor:
-            return "hard_factor";
-        case A::level_status:
-            return "level_status";
-        case A::only:
-            return "only";
-        case A::total_new_songs:
-            return "total_new_songs";
-        case A::loading_time:
-            return "loading_time";
-        case A::miss_rate:
-            return "miss_rate";
-        case A::complete_rate:
-            return "complete_rate";
-        case A::scene:
-            return "scene";
-        case A::level_seat:
-            return "level_seat";
-    }
-    return nullptr;
-}
-
-const char* EnumMemberName(Tally_Level::Level_status value) {
-    using S = Tally_Level::Level_status;
-    switch (value) {
-        case S::start:
-            return "start";
-        case S::win:
-            return "win";
-        case S::fail:
-            return "fail";
-        case S::revive:
-            return "revive";
-    }
-    return nullptr;
-}
-
 std::function<TallyLevelFacts()>& Tally_Level::Source() {
     static std::function<TallyLevelFacts()> source;
     return source;

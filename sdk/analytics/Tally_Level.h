@@ -2,8 +2,32 @@
 
 #include <functional>
 
+#include "engine/core/EnumTable.h"
 #include "sdk/analytics/TallyLevelFacts.h"
 #include "sdk/bridge/KVItems.h"
+
+#define TEMPODRIVE_TALLY_LEVEL_ATTR_NAME_MEMBERS(X) \
+    X(mode, 0)                                      \
+    X(level_id, 1)                                  \
+    X(level_name, 2)                                \
+    X(level_time, 3)                                \
+    X(level_consume_num, 4)                         \
+    X(level_cosume_name, 5)                         \
+    X(hard_factor, 6)                               \
+    X(level_status, 7)                              \
+    X(only, 8)                                      \
+    X(total_new_songs, 9)                           \
+    X(loading_time, 10)                             \
+    X(miss_rate, 11)                                \
+    X(complete_rate, 12)                            \
+    X(scene, 13)                                    \
+    X(level_seat, 14)
+
+#define TEMPODRIVE_TALLY_LEVEL_LEVEL_STATUS_MEMBERS(X) \
+    X(start, 0)                                        \
+    X(win, 1)                                          \
+    X(fail, 2)                                         \
+    X(revive, 3)
 
 namespace TempoDrive {
 
@@ -12,27 +36,8 @@ namespace TempoDrive {
 // cleared before each report.
 class Tally_Level {
 public:
-    enum class AttrName {
-        mode = 0,
-        level_id = 1,
-        level_name = 2,
-        level_time = 3,
-        level_consume_num = 4,
-        level_cosume_name = 5,
-        hard_factor = 6,
-        level_status = 7,
-        only = 8,
-        total_new_songs = 9,
-        loading_time = 10,
-        miss_rate = 11,
-        complete_rate = 12,
-        scene = 13,
-        level_seat = 14
-    };
-    enum class Level_status { start = 0, win = 1, fail = 2, revive = 3 };
-
-    friend const char* EnumMemberName(AttrName value);
-    friend const char* EnumMemberName(Level_status value);
+    enum class AttrName { TEMPODRIVE_TALLY_LEVEL_ATTR_NAME_MEMBERS(ENGINE_ENUM_MEMBER) };
+    enum class Level_status { TEMPODRIVE_TALLY_LEVEL_LEVEL_STATUS_MEMBERS(ENGINE_ENUM_MEMBER) };
 
     // The game installs where the facts come from once its stores and the race exist. Without a source
     // nothing is reported (and a warning says so): a level event made of blanks would mislead.
@@ -51,5 +56,9 @@ private:
     static std::function<TallyLevelFacts()>& Source();
     static inline KVItems m_KvItems;
 };
+
+ENGINE_ENUM_NAMES(Tally_Level::AttrName, TEMPODRIVE_TALLY_LEVEL_ATTR_NAME_MEMBERS)
+
+ENGINE_ENUM_NAMES(Tally_Level::Level_status, TEMPODRIVE_TALLY_LEVEL_LEVEL_STATUS_MEMBERS)
 
 }  // namespace TempoDrive

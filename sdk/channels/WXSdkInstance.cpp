@@ -158,10 +158,7 @@ void WXSdkInstance::MPush_ClickItem(const std::string& content, TextAction succe
 
 DeviceType WXSdkInstance::GetDeviceType() {
     const std::string type = Query("getDeviceType");
-    for (int n = 0; n <= 5; ++n)
-        if (type == EnumMemberName(static_cast<DeviceType>(n)))
-            return static_cast<DeviceType>(n);
-    return DeviceType::UnKnown;
+    return Engine::EnumTable<DeviceType>::Parse(type).value_or(DeviceType::UnKnown);
 }
 
 glm::vec2 WXSdkInstance::GetMiniGameScreenSize() {

@@ -1,45 +1,23 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Which distribution channel the build is for; picks the channel implementation and every routing decision.
-enum class AppChannel {
-    Comet = 1,
-    Google = 2,
-    IOSInland = 3,
-    IOSOverseas = 4,
-    ByteDanceMiniGame = 5,
-    Test = 6,
-    WeChat = 7,
-    ByteDanceMiniGameIOS = 8,
-    OppoMini = 9,
-    VivoMini = 10
-};
+#define TEMPODRIVE_APP_CHANNEL_MEMBERS(X) \
+    X(Comet, 1)                           \
+    X(Google, 2)                          \
+    X(IOSInland, 3)                       \
+    X(IOSOverseas, 4)                     \
+    X(ByteDanceMiniGame, 5)               \
+    X(Test, 6)                            \
+    X(WeChat, 7)                          \
+    X(ByteDanceMiniGameIOS, 8)            \
+    X(OppoMini, 9)                        \
+    X(VivoMini, 10)
+enum class AppChannel { TEMPODRIVE_APP_CHANNEL_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(AppChannel value) {
-    switch (value) {
-        case AppChannel::Comet:
-            return "Comet";
-        case AppChannel::Google:
-            return "Google";
-        case AppChannel::IOSInland:
-            return "IOSInland";
-        case AppChannel::IOSOverseas:
-            return "IOSOverseas";
-        case AppChannel::ByteDanceMiniGame:
-            return "ByteDanceMiniGame";
-        case AppChannel::Test:
-            return "Test";
-        case AppChannel::WeChat:
-            return "WeChat";
-        case AppChannel::ByteDanceMiniGameIOS:
-            return "ByteDanceMiniGameIOS";
-        case AppChannel::OppoMini:
-            return "OppoMini";
-        case AppChannel::VivoMini:
-            return "VivoMini";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(AppChannel, TEMPODRIVE_APP_CHANNEL_MEMBERS)
 
 }  // namespace TempoDrive

@@ -19,17 +19,8 @@ bool ReadEnum(const nlohmann::json& value, int first, int last, E& out) {
         out = static_cast<E>(n);
         return true;
     }
-    if (value.is_string()) {
-        const std::string name = value.get<std::string>();
-        for (int n = first; n <= last; ++n) {
-            const char* member = EnumMemberName(static_cast<E>(n));
-            if (member && name == member) {
-                out = static_cast<E>(n);
-                return true;
-            }
-        }
-    }
-    return false;
+    // Every named member lies in first..last.
+    return value.is_string() && Engine::EnumTable<E>::TryParse(value.get<std::string>(), out);
 }
 
 std::optional<AppConfigAsset>& Override() {

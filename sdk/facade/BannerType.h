@@ -1,18 +1,15 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Where a banner advert sits.
-enum class BannerType { Bottom = 0, Top = 1 };
+#define TEMPODRIVE_BANNER_TYPE_MEMBERS(X) \
+    X(Bottom, 0)                          \
+    X(Top, 1)
+enum class BannerType { TEMPODRIVE_BANNER_TYPE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(BannerType value) {
-    switch (value) {
-        case BannerType::Bottom:
-            return "Bottom";
-        case BannerType::Top:
-            return "Top";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(BannerType, TEMPODRIVE_BANNER_TYPE_MEMBERS)
 
 }  // namespace TempoDrive

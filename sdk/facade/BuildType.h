@@ -1,24 +1,18 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Release stage; its lower-case name ("r" for Release) ends the version code.
-enum class BuildType { Base = 0, Alpha = 1, Beta = 2, RC = 3, Release = 4 };
+#define TEMPODRIVE_BUILD_TYPE_MEMBERS(X) \
+    X(Base, 0)                           \
+    X(Alpha, 1)                          \
+    X(Beta, 2)                           \
+    X(RC, 3)                             \
+    X(Release, 4)
+enum class BuildType { TEMPODRIVE_BUILD_TYPE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(BuildType value) {
-    switch (value) {
-        case BuildType::Base:
-            return "Base";
-        case BuildType::Alpha:
-            return "Alpha";
-        case BuildType::Beta:
-            return "Beta";
-        case BuildType::RC:
-            return "RC";
-        case BuildType::Release:
-            return "Release";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(BuildType, TEMPODRIVE_BUILD_TYPE_MEMBERS)
 
 }  // namespace TempoDrive

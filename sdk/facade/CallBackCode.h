@@ -1,16 +1,13 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Interstitial outcomes a channel implementation reports to the facade.
-enum class CallBackCode { IntersOnClose = 0 };
+#define TEMPODRIVE_CALL_BACK_CODE_MEMBERS(X) X(IntersOnClose, 0)
+enum class CallBackCode { TEMPODRIVE_CALL_BACK_CODE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(CallBackCode value) {
-    switch (value) {
-        case CallBackCode::IntersOnClose:
-            return "IntersOnClose";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(CallBackCode, TEMPODRIVE_CALL_BACK_CODE_MEMBERS)
 
 }  // namespace TempoDrive

@@ -1,26 +1,19 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Device a mini-game channel runs on.
-enum class DeviceType { UnKnown = 0, Window = 1, Android = 2, Ios = 3, Mac = 4, Devtools = 5 };
+#define TEMPODRIVE_DEVICE_TYPE_MEMBERS(X) \
+    X(UnKnown, 0)                         \
+    X(Window, 1)                          \
+    X(Android, 2)                         \
+    X(Ios, 3)                             \
+    X(Mac, 4)                             \
+    X(Devtools, 5)
+enum class DeviceType { TEMPODRIVE_DEVICE_TYPE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(DeviceType value) {
-    switch (value) {
-        case DeviceType::UnKnown:
-            return "UnKnown";
-        case DeviceType::Window:
-            return "Window";
-        case DeviceType::Android:
-            return "Android";
-        case DeviceType::Ios:
-            return "Ios";
-        case DeviceType::Mac:
-            return "Mac";
-        case DeviceType::Devtools:
-            return "Devtools";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(DeviceType, TEMPODRIVE_DEVICE_TYPE_MEMBERS)
 
 }  // namespace TempoDrive

@@ -1,42 +1,22 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Anchor of a custom advert: row (upper, middle, bottom) times column (left, centre, right).
-enum class PivotType {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    BottomLeft = 6,
-    BottomCenter = 7,
-    BottomRight = 8
-};
+#define TEMPODRIVE_PIVOT_TYPE_MEMBERS(X) \
+    X(UpperLeft, 0)                      \
+    X(UpperCenter, 1)                    \
+    X(UpperRight, 2)                     \
+    X(MiddleLeft, 3)                     \
+    X(MiddleCenter, 4)                   \
+    X(MiddleRight, 5)                    \
+    X(BottomLeft, 6)                     \
+    X(BottomCenter, 7)                   \
+    X(BottomRight, 8)
+enum class PivotType { TEMPODRIVE_PIVOT_TYPE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(PivotType value) {
-    switch (value) {
-        case PivotType::UpperLeft:
-            return "UpperLeft";
-        case PivotType::UpperCenter:
-            return "UpperCenter";
-        case PivotType::UpperRight:
-            return "UpperRight";
-        case PivotType::MiddleLeft:
-            return "MiddleLeft";
-        case PivotType::MiddleCenter:
-            return "MiddleCenter";
-        case PivotType::MiddleRight:
-            return "MiddleRight";
-        case PivotType::BottomLeft:
-            return "BottomLeft";
-        case PivotType::BottomCenter:
-            return "BottomCenter";
-        case PivotType::BottomRight:
-            return "BottomRight";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(PivotType, TEMPODRIVE_PIVOT_TYPE_MEMBERS)
 
 }  // namespace TempoDrive

@@ -1,23 +1,18 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // The platform the facade builds its channel implementation for. Desktop runs the Android bridge against
 // the simulated native host.
-enum class SdkPlatform { Desktop = 0, Android = 1, IPhone = 2, WebGL = 3 };
+#define TEMPODRIVE_SDK_PLATFORM_MEMBERS(X) \
+    X(Desktop, 0)                          \
+    X(Android, 1)                          \
+    X(IPhone, 2)                           \
+    X(WebGL, 3)
+enum class SdkPlatform { TEMPODRIVE_SDK_PLATFORM_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SdkPlatform value) {
-    switch (value) {
-        case SdkPlatform::Desktop:
-            return "Desktop";
-        case SdkPlatform::Android:
-            return "Android";
-        case SdkPlatform::IPhone:
-            return "IPhone";
-        case SdkPlatform::WebGL:
-            return "WebGL";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SdkPlatform, TEMPODRIVE_SDK_PLATFORM_MEMBERS)
 
 }  // namespace TempoDrive

@@ -1,28 +1,20 @@
 #pragma once
 
+#include "engine/core/EnumTable.h"
+
 namespace TempoDrive {
 
 // Family of the native SDK behind a channel.
-enum class SdkType { None = 0, Comet = 1, Google = 2, IOS = 3, ByteDance = 4, WeChat = 5, ByteDanceIOS = 6 };
+#define TEMPODRIVE_SDK_TYPE_MEMBERS(X) \
+    X(None, 0)                         \
+    X(Comet, 1)                        \
+    X(Google, 2)                       \
+    X(IOS, 3)                          \
+    X(ByteDance, 4)                    \
+    X(WeChat, 5)                       \
+    X(ByteDanceIOS, 6)
+enum class SdkType { TEMPODRIVE_SDK_TYPE_MEMBERS(ENGINE_ENUM_MEMBER) };
 
-inline const char* EnumMemberName(SdkType value) {
-    switch (value) {
-        case SdkType::None:
-            return "None";
-        case SdkType::Comet:
-            return "Comet";
-        case SdkType::Google:
-            return "Google";
-        case SdkType::IOS:
-            return "IOS";
-        case SdkType::ByteDance:
-            return "ByteDance";
-        case SdkType::WeChat:
-            return "WeChat";
-        case SdkType::ByteDanceIOS:
-            return "ByteDanceIOS";
-    }
-    return nullptr;
-}
+ENGINE_ENUM_NAMES(SdkType, TEMPODRIVE_SDK_TYPE_MEMBERS)
 
 }  // namespace TempoDrive

@@ -24,10 +24,9 @@ TEST_F(LocalizationManagerTest, TheShippedTableHasEveryKeyInEveryLanguage) {
     TestSupport::LogCapture log;
     for (LanguageType language : {LanguageType::ZH, LanguageType::TC, LanguageType::EN}) {
         texts().ChangeLanguage(language);
-        for (LocalizationKey key : kAllLocalizationKeys) {
+        for (const auto& [key, name] : Engine::EnumTable<LocalizationKey>::Rows()) {
             const std::string text = texts().GetLocalizationValue(key);
-            EXPECT_FALSE(text.empty() || text == "*")
-                << EnumMemberName(key) << " " << EnumMemberName(language);
+            EXPECT_FALSE(text.empty() || text == "*") << name << " " << EnumMemberName(language);
         }
     }
     EXPECT_EQ(log.ErrorCount(), 0);

@@ -60,7 +60,7 @@ protected:
     std::vector<std::string> Values() {
         LocalizationManager& texts = *LocalizationManager::Instance();
         std::vector<std::string> values;
-        for (LocalizationKey key : kAllLocalizationKeys)
+        for (const auto& [key, name] : Engine::EnumTable<LocalizationKey>::Rows())
             values.push_back(texts.GetLocalizationValue(key));
         for (const auto& [key, entry] : texts.labels().entries())
             values.push_back(entry.Text(texts.languageType()));
