@@ -1,6 +1,7 @@
 #include "app/RunReport.h"
 
 #include "app/PickupMissCounter.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "race/scenes/GameScene.h"
@@ -310,8 +311,14 @@ void RunReport::Snapshot(Race& race) const {
             race.reviveRecords.back().invincibleSeconds =
                 Engine::Time::time() - race.reviveRecords.back().invincibleFrom;
         const bool running = !race.states.empty() && race.states.back().state == "GameRunningState";
-        if (running && gm->musicMedia)
+        if (running && gm->musicMedia) {
             race.progress = gm->musicMedia->Progress();
+            race.audioDevice = Engine::AudioDevice::OutputName();
+            race.audioOffsetMs = static_cast<int>(std::lround(gm->musicMedia->audioOffset() * 1000.0));
+            const std::vector<float>& lags = gm->musicMedia->beatLagsMs();
+            if (!lags.empty())
+                race.beatLagMs = Percentile(std::vector<double>(lags.begin(), lags.end()), 0.5);
+        }
         if (const PickupMissCounter* counter = m_missCounter.get()) {
             race.missed = counter->missed;
             race.streaks.clear();
@@ -388,6 +395,7 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
         applied["reducedFlashing"] = settings->reducedFlashing.value();
         applied["language"] = settings->language.value();
         applied["languageShown"] = EnumMemberName(LocalizationManager::Instance()->languageType());
+        applied["audioOffsets"] = settings->audioOffsets.value();
         applied["isDebug"] = settings->isDebug.value();
         applied["debugPublishModel"] = SdkRuntimeFlags::isDebug;
         report["settings"] = applied;
@@ -419,6 +427,9 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
             lanes.push_back({{"time", time}, {"lane", lane < 0 ? "left" : (lane > 0 ? "right" : "middle")}});
         race["lanes"] = lanes;
         race["musicGain"] = r.musicGain;
+        race["audioDevice"] = r.audioDevice;
+        race["audioOffsetMs"] = r.audioOffsetMs;
+        race["beatLagMs"] = r.beatLagMs;
         race["score"] = r.score;
         race["stars"] = r.stars;
         race["lives"] = r.lives;

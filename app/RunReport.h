@@ -72,6 +72,11 @@ public:
         std::vector<std::pair<double, int>> lanes;
         // The gain the audio back end held for the race music's voice when last seen (-1: none).
         double musicGain = -1.0;
+        // The sound output, the audio offset the race applied for it, and the median of song minus race
+        // time over the beats passed (milliseconds), when last seen running.
+        std::string audioDevice;
+        int audioOffsetMs = 0;
+        double beatLagMs = 0.0;
         std::vector<Revive> reviveRecords;
         // Music progress (0..1) of the song when the race last ran.
         float progress = 0.0f;

@@ -7,7 +7,10 @@
 #include "data/localization/LanguageType.h"
 #include "engine/core/Log.h"
 #include "framework/audio/AudioSettingsProvider.h"
+#include "framework/save/SaveKitJson.h"
 #include "sdk/facade/SdkRuntimeFlags.h"
+
+template class NimbusFramework::BindClass<std::map<std::string, int>>;
 
 namespace TempoDrive {
 
@@ -47,6 +50,29 @@ void RepairBoolSetting(NimbusFramework::BindValue<bool>& setting, bool defaultVa
     Engine::Log::Error("设置 " + key + " 的值无效，恢复默认值 " + (defaultValue ? "true" : "false"));
     setting.setValue(defaultValue);
 }
+
+// Offsets beyond the range are clamped, entries without a device name dropped; logged and stored.
+void RepairAudioOffsets(NimbusFramework::BindClass<std::map<std::string, int>>& offsets, int limit) {
+    bool repaired = false;
+    for (auto it = offsets.value().begin(); it != offsets.value().end();) {
+        if (it->first.empty()) {
+            Engine::Log::Error("设置 " + offsets.bindKey() + " 含有没有设备名的条目，已删除");
+            it = offsets.value().erase(it);
+            repaired = true;
+            continue;
+        }
+        if (it->second < -limit || it->second > limit) {
+            const int clamped = std::clamp(it->second, -limit, limit);
+            Engine::Log::Error("设置 " + offsets.bindKey() + " 中 " + it->first + " 的值 " +
+                               std::to_string(it->second) + " 超出范围，改为 " + std::to_string(clamped));
+            it->second = clamped;
+            repaired = true;
+        }
+        ++it;
+    }
+    if (repaired)
+        offsets.Save();
+}
 }  // namespace
 
 class SettingDB::AudioSettings : public NimbusFramework::AudioSettingsProvider {
@@ -72,6 +98,7 @@ SettingDB::SettingDB() : m_audioSettings(std::make_unique<AudioSettings>(*this))
     RepairBoolSetting(vibrate, true);
     RepairBoolSetting(isDebug, false);
     RepairBoolSetting(reducedFlashing, false);
+    RepairAudioOffsets(audioOffsets, kMaxAudioOffsetMs);
     LanguageType stored = LanguageType::EN;
     if (!Engine::EnumTable<LanguageType>::TryParse(language.value(), stored)) {
         Engine::Log::Error("语言设置无效: \"" + language.value() + "\"，使用 EN");
@@ -84,6 +111,19 @@ SettingDB::SettingDB() : m_audioSettings(std::make_unique<AudioSettings>(*this))
 SettingDB::~SettingDB() {
     if (NimbusFramework::AudioSettingsProvider::Current() == m_audioSettings.get())
         NimbusFramework::AudioSettingsProvider::SetCurrent(nullptr);
+}
+
+int SettingDB::AudioOffsetMs(const std::string& device) const {
+    const auto it = audioOffsets.value().find(device);
+    return it == audioOffsets.value().end() ? 0 : it->second;
+}
+
+bool SettingDB::SetAudioOffsetMs(const std::string& device, int ms) {
+    if (device.empty())
+        return false;
+    audioOffsets.value()[device] = std::clamp(ms, -kMaxAudioOffsetMs, kMaxAudioOffsetMs);
+    audioOffsets.Save();
+    return true;
 }
 
 float SettingDB::SteeringSensitivity(float position) {

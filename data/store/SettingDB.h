@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
+#include "framework/bind/BindClass.h"
 #include "framework/bind/BindValue.h"
 
 namespace TempoDrive {
@@ -31,6 +33,17 @@ public:
     Bind<bool> vibrate{"vibrate", true};
     // Softens the theme flash, the climax effects and the colour strobes to a steady glow.
     Bind<bool> reducedFlashing{"reducedFlashing", false};
+    // The player's audio offset per output device name, milliseconds: how much later than the output
+    // reports the player hears it. The race keeps its time that much behind the music.
+    NimbusFramework::BindClass<std::map<std::string, int>> audioOffsets{"audioOffsets", {}};
+
+    // Stored offsets are kept within +-kMaxAudioOffsetMs.
+    static constexpr int kMaxAudioOffsetMs = 500;
+    // The stored offset of the named output, 0 when it has none.
+    int AudioOffsetMs(const std::string& device) const;
+    // Stores the offset for the named output, clamped to +-kMaxAudioOffsetMs; false and nothing stored
+    // for an output without a name.
+    bool SetAudioOffsetMs(const std::string& device, int ms);
 
     // Steering sensitivity range, in lane-fractions per unit of drag.
     static constexpr float kMinSteering = 1.0f;
@@ -44,3 +57,6 @@ private:
 };
 
 }  // namespace TempoDrive
+
+// Instantiated once in SettingDB.cpp, where the record's JSON form is visible.
+extern template class NimbusFramework::BindClass<std::map<std::string, int>>;

@@ -65,6 +65,12 @@ AudioBackend& AudioDevice::backend() {
     return *S().backend;
 }
 
+std::string AudioDevice::OutputName() {
+    if (S().kind == AudioSystemBackend::OpenAL)
+        return static_cast<const OpenALAudioBackend&>(*S().backend).deviceName();
+    return S().backend->name();
+}
+
 void AudioDevice::SwitchBackend(AudioSystemBackend kind, std::unique_ptr<AudioBackend> backend) {
     auto& s = S();
     for (AudioSource* source : s.sources)

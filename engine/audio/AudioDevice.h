@@ -26,6 +26,9 @@ public:
 
     static AudioSystemBackend backendKind();
     static AudioBackend& backend();
+    // The name of the output the sources play on, as it reports itself ("null" for the silent output);
+    // empty when the output gives no name.
+    static std::string OutputName();
 
     // Whether any audio source has this clip set (playing or not), or plays it as a one-shot.
     static bool IsClipHeld(const AudioClip* clip);

@@ -8,6 +8,7 @@
 #include "data/store/DBManager.h"
 #include "data/store/SettingDB.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "framework/audio/AudioSystem.h"
@@ -262,6 +263,13 @@ void MusicMedia::ReStart() {
         audioSource->Play();
     }
     isPause = false;
+    m_beatLagsMs.clear();
+    // The song and the race start together here; the race then starts the player's offset behind it. In a
+    // window the sync to the heard song keeps it there; on the silent output nothing else moves it.
+    const SettingDB* settings = DBManager::setting();
+    m_audioOffset = settings ? settings->AudioOffsetMs(Engine::AudioDevice::OutputName()) / 1000.0 : 0.0;
+    if (m_audioOffset != 0.0)
+        Engine::Runtime::Instance().AdjustFixedTime(-m_audioOffset);
 }
 
 void MusicMedia::Play() {
@@ -320,6 +328,7 @@ void MusicMedia::FixedUpdate() {
     if (static_cast<double>(m_playMicros) + kFireToleranceMicros >= due) {
         const int index = _rhythmPointIndex;
         const PressKeyType kind = _currentNode->PressKeyType();
+        RecordBeatLag();
         m_OnPassRhythmPoint->Invoke(index, kind);
         // A listener may have restarted the clock; its reset stands.
         if (_rhythmPointIndex == index && _currentNode) {
@@ -327,6 +336,18 @@ void MusicMedia::FixedUpdate() {
             _currentNode.reset();
         }
     }
+}
+
+void MusicMedia::RecordBeatLag() {
+    if (!audioSource)
+        return;
+    double song = 0.0, latency = 0.0;
+    if (!audioSource->GetHeardTime(&song, &latency))
+        song = audioSource->time();
+    else
+        m_sync.Estimate(Engine::Runtime::Instance().clock().MonotonicSeconds(), &song);
+    const double lag = song / static_cast<double>(m_PlaySpeed) - static_cast<double>(m_playMicros) / 1e6;
+    m_beatLagsMs.push_back(static_cast<float>(lag * 1000.0));
 }
 
 }  // namespace TempoDrive

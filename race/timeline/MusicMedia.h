@@ -86,9 +86,13 @@ public:
     // Places `path` on beat `index` ahead of time (mixed into the music); false when it cannot be.
     bool PlaceOnBeat(const std::string& path, int index);
     // The player's audio offset in seconds (the output sounds this much later than it reports): the race
-    // time is kept that much behind the reported song position.
+    // time is kept that much behind the reported song position. ReStart sets it from the stored offset of
+    // the output in use (SettingDB::AudioOffsetMs).
     void SetAudioOffset(double seconds) { m_audioOffset = seconds; }
     double audioOffset() const { return m_audioOffset; }
+    // Per beat passed since the last restart: the song as heard (or played, on the silent output) minus
+    // the race time, in milliseconds of race time. About the audio offset once it is applied.
+    const std::vector<float>& beatLagsMs() const { return m_beatLagsMs; }
 
     // The live timeline of the race scene (the last one created), or null.
     static MusicMedia* Current() { return s_current.get(); }
@@ -106,8 +110,10 @@ private:
     // After the frame's fixed steps: compares the race time with the song as heard and moves the
     // fixed-step time toward it. Nothing on an output that cannot tell where it is (headless).
     void SyncToAudio();
+    void RecordBeatLag();
     MusicClockSync m_sync;
     double m_audioOffset = 0.0;
+    std::vector<float> m_beatLagsMs;
     double m_lastSyncWall = -1.0;
     int m_syncHook = 0;
     static Engine::Ref<MusicMedia> s_current;

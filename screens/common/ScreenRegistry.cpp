@@ -46,6 +46,7 @@
 #include "screens/reward/SignView.h"
 #include "screens/reward/TaskView.h"
 #include "screens/reward/TreasureOpenEffect.h"
+#include "screens/setting/AudioOffsetView.h"
 #include "screens/setting/LanguageSettingView.h"
 #include "screens/setting/MusicSettingView.h"
 #include "screens/setting/RateView.h"
@@ -160,6 +161,7 @@ void ScreenRegistry::RegisterAll() {
     RegisterView<MusicSettingView>();
     RegisterView<SensitivitySettingView>();
     RegisterView<LanguageSettingView>();
+    RegisterView<AudioOffsetView>();
 
     // A song that cannot be loaded opens the network-error view.
     MusicManager::netErrorViewOpener = [](int argument) { NetErrorView::OpenWith(argument); };

@@ -11,6 +11,7 @@
 #include "engine/ui/UIComponentFactory.h"
 #include "framework/view/UISystem.h"
 #include "screens/common/ViewControls.h"
+#include "screens/setting/AudioOffsetView.h"
 #include "screens/setting/LanguageSettingView.h"
 #include "screens/setting/MusicSettingView.h"
 #include "screens/setting/SensitivitySettingView.h"
@@ -81,11 +82,7 @@ void SettingPage::Bind(Engine::GameObject* page) {
         if (SettingDB* settings = DBManager::setting())
             ShowReducedFlash(!settings->reducedFlashing.value());
     });
-    ViewControls::OnClick(btnAudioOffset, [] {
-        if (audioOffsetOpener)
-            audioOffsetOpener();
-    });
-    ViewControls::SetActive(btnAudioOffset, static_cast<bool>(audioOffsetOpener));
+    ViewControls::OnClick(btnAudioOffset, [] { OpenView<AudioOffsetView>(); });
     StackRows(page);
 
     if (SettingDB* settings = DBManager::setting()) {
@@ -98,7 +95,7 @@ void SettingPage::StackRows(Engine::GameObject* page) {
     Engine::Transform* rows = page->transform()->Find("Rows");
     if (!rows)
         return;
-    // Shown rows stack from the top without gaps (the audio offset row may be hidden).
+    // Shown rows stack from the top without gaps.
     float y = 0.0f;
     for (int i = 0; i < rows->childCount(); ++i) {
         Engine::GameObject* row = rows->GetChild(i)->gameObject();

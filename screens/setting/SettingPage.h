@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -39,9 +37,6 @@ public:
     Engine::GameObject* objFlashB = nullptr;
     Engine::RectTransform* flashHandler = nullptr;
     Engine::Button* btnAudioOffset = nullptr;
-
-    // Opens the audio offset view; while unset the row stays hidden.
-    static inline std::function<void()> audioOffsetOpener;
 
     // Shows a switch's state and moves its knob.
     static void ShowSwitch(Engine::GameObject* offState, Engine::GameObject* onState,

@@ -71,6 +71,34 @@ TEST_F(SettingDBTest, DamagedStoredSettingsAreRepairedAndLogged) {
     EXPECT_FLOAT_EQ(SaveKit::GetFloat("TempoDrive_musicVolume", -1.0f), 1.0f);
 }
 
+TEST_F(SettingDBTest, AudioOffsetsAreKeptPerOutputAndRepairedAtLoad) {
+    DBManager::Init();
+    SettingDB* settings = DBManager::setting();
+    EXPECT_EQ(settings->AudioOffsetMs("Headphones"), 0);
+    EXPECT_TRUE(settings->SetAudioOffsetMs("Headphones", 40));
+    EXPECT_TRUE(settings->SetAudioOffsetMs("Speakers", -900));
+    EXPECT_FALSE(settings->SetAudioOffsetMs("", 25)) << "an output without a name stores nothing";
+    Restart();
+    settings = DBManager::setting();
+    EXPECT_EQ(settings->AudioOffsetMs("Headphones"), 40);
+    EXPECT_EQ(settings->AudioOffsetMs("Speakers"), -SettingDB::kMaxAudioOffsetMs);
+    EXPECT_EQ(settings->audioOffsets.value().count(""), 0u);
+
+    SaveKit::SetString("TempoDrive_audioOffsets", R"({"A": 9000, "": 12, "B": -20})");
+    TestSupport::LogCapture log;
+    Restart();
+    settings = DBManager::setting();
+    EXPECT_EQ(settings->AudioOffsetMs("A"), SettingDB::kMaxAudioOffsetMs);
+    EXPECT_EQ(settings->AudioOffsetMs("B"), -20);
+    EXPECT_EQ(settings->audioOffsets.value().size(), 2u);
+    EXPECT_TRUE(log.Contains("超出范围"));
+    EXPECT_TRUE(log.Contains("没有设备名"));
+
+    SaveKit::SetString("TempoDrive_audioOffsets", R"({"A": "late"})");
+    Restart();
+    EXPECT_TRUE(DBManager::setting()->audioOffsets.value().empty()) << "an unreadable record is set aside";
+}
+
 TEST_F(SettingDBTest, TheDebugFlagTakesEffectAtTheNextStart) {
     DBManager::Init();
     EXPECT_FALSE(SdkRuntimeFlags::isDebug);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "race/bootstrap/GameApp.h"
 #include "race/bootstrap/HapticTypes.h"
+#include "screens/setting/AudioOffsetView.h"
 #include "screens/setting/LanguageSettingView.h"
 #include "screens/setting/MusicSettingView.h"
 #include "screens/setting/SensitivitySettingView.h"
@@ -53,7 +54,7 @@ TEST_F(SettingPageTest, TheSwitchesFlipTheirStoredValueAndShowIt) {
     EXPECT_EQ(NimbusFramework::SaveKit::GetInt("TempoDrive_reducedFlashing", -1), 1);
 }
 
-TEST_F(SettingPageTest, RowsOpenTheirViewsAndTheAudioOffsetRowWaitsForItsView) {
+TEST_F(SettingPageTest, RowsOpenTheirViews) {
     const std::string rows = "Main/SettingPage/SettingPage/Rows/";
     ASSERT_TRUE(Click(view, rows + "BtnMusic"));
     Frames(2);
@@ -67,16 +68,9 @@ TEST_F(SettingPageTest, RowsOpenTheirViewsAndTheAudioOffsetRowWaitsForItsView) {
     Frames(2);
     EXPECT_TRUE(IsOpen<LanguageSettingView>());
     ui->Close<LanguageSettingView>();
-    EXPECT_FALSE(ActiveAt(view, rows + "BtnAudioOffset"));
-
-    // A page made once the audio offset view is wired shows the row and opens it.
-    int opened = 0;
-    SettingPage::audioOffsetOpener = [&opened] { ++opened; };
-    ui->Close<SettingView>();
-    view = OpenNow<SettingView>();
     ASSERT_TRUE(Click(view, rows + "BtnAudioOffset"));
-    EXPECT_EQ(opened, 1);
-    SettingPage::audioOffsetOpener = nullptr;
+    Frames(2);
+    EXPECT_TRUE(IsOpen<AudioOffsetView>());
 }
 
 }  // namespace
