@@ -150,10 +150,8 @@ void CarController::ChangeTyreSkin(int tyreID) {
                 Engine::Transform* ct = copy->transform();
                 ct->setLocalPosition(wheel->localPosition());
                 ct->setLocalRotation(wheel->localRotation());
-                ct->setLocalScale(glm::vec3(1.0f));
-                // The left wheels face outwards the other way.
-                if (i == 0 || i == 2)
-                    ct->Rotate(glm::vec3(0.0f, 180.0f, 0.0f));
+                // The wheel's scale is its radius and its turn faces it outwards: the skin takes both.
+                ct->setLocalScale(wheel->localScale());
                 car->m_ExtraVehicleWheels.emplace_back(copy);
             }
         }

@@ -31,6 +31,8 @@
 #include "race/vehicle/CarController.h"
 #include "race/vehicle/CrashReaction.h"
 #include "race/vehicle/MotoController.h"
+#include "race/vehicle/VehicleDesign.h"
+#include "race/vehicle/VehicleModel.h"
 
 namespace TempoDrive {
 
@@ -42,27 +44,6 @@ using glm::vec3;
 using glm::vec4;
 
 constexpr float kPi = 3.14159265f;
-
-// --- Look ---
-
-// A stable pseudo-random value in 0..1 for (id, salt): looks must not depend on the draw order of
-// Engine::Random, so the same vehicle always looks the same.
-float Hash01(int id, int salt) {
-    uint32_t h = static_cast<uint32_t>(id) * 2654435761u ^ static_cast<uint32_t>(salt) * 2246822519u;
-    h ^= h >> 15;
-    h *= 2246822519u;
-    h ^= h >> 13;
-    h *= 3266489917u;
-    h ^= h >> 16;
-    return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
-}
-
-vec4 Hsv(float h, float s, float v) {
-    h = h - std::floor(h);
-    const vec3 k = glm::clamp(glm::abs(glm::mod(vec3(h * 6.0f) + vec3(0.0f, 4.0f, 2.0f), 6.0f) - 3.0f) - 1.0f,
-                              0.0f, 1.0f);
-    return vec4(v * glm::mix(vec3(1.0f), k, s), 1.0f);
-}
 
 // --- Shared assets ---
 
@@ -193,23 +174,112 @@ std::function<void(float)> JumpSample(Transform* main, float duration, float hei
     };
 }
 
-GameObject* WheelAt(const std::string& name, Transform* skin, const vec3& position, float radius, float width,
-                    Engine::Material* tyre, Engine::Material* rim, const std::string& meshKey) {
+// Materials of one design: painted panels, glass, vertex-coloured trim and the lit parts.
+struct DesignMaterials {
+    Engine::Material* paint;
+    Engine::Material* glass;
+    Engine::Material* trim;
+    Engine::Material* neon;
+    Engine::Material* lamp;
+    Engine::Material* brake;
+    Engine::Material* underglow;
+};
+
+DesignMaterials MaterialsFor(const VehicleDesign::Vehicle& d, const std::string& key) {
+    return {SharedMaterial(key + "Body", "Standard", d.body, 0.12f),
+            SharedMaterial("Glass", "Standard", vec4(0.16f, 0.3f, 0.45f, 1.0f), 0.12f),
+            SharedMaterial("Trim", "Standard", vec4(1.0f), 0.0f),
+            SharedMaterial(key + "Stripe", "TempoDrive/Neon", d.accent, 2.2f),
+            SharedMaterial("HeadLamp", "TempoDrive/Neon", vec4(0.9f, 0.98f, 1.0f, 1.0f), 2.0f),
+            SharedMaterial("TailLamp", "TempoDrive/Neon", vec4(1.0f, 0.06f, 0.12f, 1.0f), 1.2f),
+            SharedMaterial(key + "Neon", "TempoDrive/Neon", d.neon, 2.5f)};
+}
+
+// The design's meshes as the parts "Body" (paint), "Cabin" (glass), "Trim" and "Stripe" under skin.
+void AddDesignParts(Transform* skin, const VehicleDesign::Vehicle& d, const std::string& key,
+                    const DesignMaterials& m) {
+    struct Piece {
+        const char* name;
+        VehicleModel::Layer layer;
+        Engine::Material* material;
+    };
+    for (const Piece& p : {Piece{"Body", VehicleModel::Layer::Paint, m.paint},
+                           Piece{"Cabin", VehicleModel::Layer::Glass, m.glass},
+                           Piece{"Trim", VehicleModel::Layer::Trim, m.trim},
+                           Piece{"Stripe", VehicleModel::Layer::Neon, m.neon}}) {
+        const VehicleModel::Layer layer = p.layer;
+        if (!VehicleModel::Has(d, layer))
+            continue;
+        Part(p.name, skin, SharedMesh(key + p.name, [&d, layer] { return VehicleModel::Build(d, layer); }),
+             p.material);
+    }
+}
+
+// Where the body's outline ends, forwards or backwards, at height v.
+float BodyEndAt(const VehicleDesign::Vehicle& d, float v, bool front) {
+    float end = front ? -1e9f : 1e9f;
+    for (const VehicleDesign::Part& part : d.parts) {
+        if (part.name != "Body")
+            continue;
+        for (const auto& c : part.contours)
+            for (size_t i = 0; i < c.size(); ++i) {
+                const glm::vec2 a = c[i], b = c[(i + 1) % c.size()];
+                if ((a.y - v) * (b.y - v) > 0.0f || a.y == b.y)
+                    continue;
+                const float u = a.x + (b.x - a.x) * (v - a.y) / (b.y - a.y);
+                end = front ? std::max(end, u) : std::min(end, u);
+            }
+    }
+    return std::fabs(end) > 1e8f ? (front ? d.front : d.rear) : end;
+}
+
+// Head lamps as a lit pair on the nose; the tail lamps, a pair joined by a thin bar, are "Brake".
+void AddLamps(Transform* skin, const VehicleDesign::Vehicle& d, const std::string& key,
+              const DesignMaterials& m) {
+    const float across = d.moto ? 0.0f : d.halfWidth * 0.66f;
+    const std::vector<float> sides = d.moto ? std::vector<float>{0.0f} : std::vector<float>{-1.0f, 1.0f};
+    for (const VehicleDesign::Lamp& lamp : d.lamps) {
+        const float height = std::max(lamp.radii.y * 2.0f, 0.07f);
+        const float u = BodyEndAt(d, lamp.centre.y, lamp.head);
+        const vec3 size(d.moto ? 0.12f : 0.36f, height, 0.08f);
+        Engine::Mesh* mesh = SharedMesh(key + (lamp.head ? "HeadLamp" : "TailLamp"),
+                                        [size] { return ProceduralMeshes::Box(size); });
+        GameObject* group =
+            lamp.head ? GameObject::Create("Lights", skin) : GameObject::Create("Brake", skin);
+        group->transform()->setLocalPosition(vec3(0.0f, lamp.centre.y, u));
+        for (const float s : sides)
+            Part("Lamp", group->transform(), mesh, lamp.head ? m.lamp : m.brake,
+                 vec3(s * across, 0.0f, 0.0f));
+        if (!lamp.head && !d.moto)
+            Part("Bar", group->transform(),
+                 SharedMesh(key + "TailBar",
+                            [&d] {
+                                return ProceduralMeshes::Box({d.halfWidth * 1.3f, 0.025f, 0.06f});
+                            }),
+                 m.brake);
+    }
+}
+
+// A wheel of the design at its place: radius in the transform's scale (so a tyre skin put in its
+// place takes the same size), the outer face turned outwards.
+GameObject* DesignWheel(const std::string& name, Transform* skin, const vec3& position, float radius,
+                        float width, bool left, const VehicleDesign::Wheel& style, const std::string& meshKey,
+                        Engine::Material* trim, Engine::Material* ring) {
     GameObject* wheel = GameObject::Create(name, skin);
     wheel->transform()->setLocalPosition(position);
-    // The wheel's own x axis is the axle: the upright cylinder is laid on its side.
+    wheel->transform()->setLocalEulerAngles(vec3(0.0f, left ? 180.0f : 0.0f, 0.0f));
+    wheel->transform()->setLocalScale(vec3(1.0f, radius, radius));
     Part("Tyre", wheel->transform(),
-         SharedMesh(meshKey, [=] { return ProceduralMeshes::Cylinder(radius, radius, width, 18); }), tyre,
-         vec3(width * 0.5f, 0.0f, 0.0f), vec3(0.0f, 0.0f, 90.0f));
-    Part(
-        "Hub", wheel->transform(),
-        SharedMesh(meshKey + "Hub",
-                   [=] { return ProceduralMeshes::Cylinder(radius * 0.5f, radius * 0.5f, width * 1.1f, 8); }),
-        rim, vec3(width * 0.55f, 0.0f, 0.0f), vec3(0.0f, 0.0f, 90.0f));
+         SharedMesh(meshKey, [&style, width] { return VehicleModel::Wheel(style, width); }), trim);
+    if (style.neon && ring)
+        Part("Ring", wheel->transform(),
+             SharedMesh(meshKey + "Ring", [&style, width] { return VehicleModel::WheelRing(style, width); }),
+             ring);
     return wheel;
 }
 
 GameObject* BuildCar(int id, Transform* parent) {
+    const VehicleDesign::Vehicle& d = VehicleDesign::Of(id, false);
     const VehicleTemplates::Look look = VehicleTemplates::LookOf(id, false);
     const std::string key = "Car" + std::to_string(id);
     GameObject* root = Engine::Prefab::CreateRoot("Vehicle" + std::to_string(id), parent);
@@ -219,73 +289,27 @@ GameObject* BuildCar(int id, Transform* parent) {
     Transform* main = GameObject::Create("Main", root->transform())->transform();
     Transform* skin = GameObject::Create("Skin", main)->transform();
 
-    Engine::Material* body = SharedMaterial(key + "Body", "Standard", look.bodyColor, 0.2f);
-    Engine::Material* accent = SharedMaterial(key + "Accent", "Standard", look.accentColor, 0.1f);
-    Engine::Material* neon = SharedMaterial(key + "Neon", "TempoDrive/Neon", look.neonColor, 2.5f);
-    Engine::Material* tyre = SharedMaterial("Tyre", "Standard", vec4(0.08f, 0.08f, 0.1f, 1.0f), 0.0f);
-    Engine::Material* rim = SharedMaterial(key + "Rim", "TempoDrive/Neon", look.neonColor * 0.8f, 1.0f);
-    Engine::Material* brake = SharedMaterial("Brake", "TempoDrive/Neon", vec4(1.0f, 0.1f, 0.15f, 1.0f), 2.0f);
-
-    const float floor = look.wheelRadius * 0.9f;
-    const float top = floor + look.bodyHeight;
-    Part("Body", skin,
-         SharedMesh(key + "Body",
-                    [look] {
-                        return ProceduralMeshes::Box({look.bodyWidth, look.bodyHeight, look.bodyLength});
-                    }),
-         body, vec3(0.0f, floor + look.bodyHeight * 0.5f, 0.0f));
-    if (look.roofHeight > 0.0f)
-        Part("Cabin", skin,
-             SharedMesh(
-                 key + "Cabin",
-                 [look] {
-                     return ProceduralMeshes::Box({look.bodyWidth * 0.82f, look.roofHeight, look.roofLength});
-                 }),
-             accent, vec3(0.0f, top + look.roofHeight * 0.5f, -look.bodyLength * 0.08f));
-    if (look.spoiler > 0.0f) {
-        GameObject* spoiler =
-            Part("Spoiler", skin,
-                 SharedMesh(key + "Spoiler",
-                            [look] {
-                                return ProceduralMeshes::Box({look.bodyWidth * 0.95f, 0.08f, 0.4f});
-                            }),
-                 accent, vec3(0.0f, top + look.spoiler, -look.bodyLength * 0.5f + 0.25f));
-        for (float side : {-1.0f, 1.0f})
-            Part("Post", spoiler->transform(),
-                 SharedMesh(key + "Post",
-                            [look] {
-                                return ProceduralMeshes::Box({0.06f, look.spoiler, 0.1f});
-                            }),
-                 accent, vec3(side * look.bodyWidth * 0.3f, -look.spoiler * 0.5f, 0.0f));
-    }
-    if (look.fins > 0.0f)
-        for (const char* name : {"FinL", "FinR"}) {
-            const float side = name[3] == 'L' ? -1.0f : 1.0f;
-            Part(name, skin,
-                 SharedMesh(key + "Fin", [look] { return ProceduralMeshes::Ramp(0.08f, look.fins, 0.35f); }),
-                 neon, vec3(side * look.bodyWidth * 0.5f, top, -look.bodyLength * 0.5f));
-        }
-    Part("Brake", skin,
-         SharedMesh(key + "Brake",
-                    [look] {
-                        return ProceduralMeshes::Box({look.bodyWidth * 0.85f, 0.1f, 0.05f});
-                    }),
-         brake, vec3(0.0f, top - 0.12f, -look.bodyLength * 0.5f - 0.03f));
+    const DesignMaterials m = MaterialsFor(d, key);
+    AddDesignParts(skin, d, key, m);
+    AddLamps(skin, d, key, m);
     Part("Neon", skin,
          SharedMesh(key + "Neon",
                     [look] {
-                        return ProceduralMeshes::Box({look.bodyWidth * 0.9f, 0.03f, look.bodyLength * 0.85f});
+                        return ProceduralMeshes::Box({look.bodyWidth * 0.9f, 0.03f, look.bodyLength * 0.8f});
                     }),
-         neon, vec3(0.0f, 0.06f, 0.0f));
+         m.underglow, vec3(0.0f, 0.06f, 0.0f));
 
-    const float x = look.bodyWidth * 0.5f;
-    const float z = look.wheelbase * 0.5f;
-    const float r = look.wheelRadius;
-    const std::string wheelKey = "Wheel" + std::to_string(static_cast<int>(r * 100));
-    WheelAt("Wheel_L", skin, vec3(-x, r, z), r, 0.3f, tyre, rim, wheelKey);
-    WheelAt("Wheel_R", skin, vec3(x, r, z), r, 0.3f, tyre, rim, wheelKey);
-    WheelAt("Wheel_Back_L", skin, vec3(-x, r, -z), r, 0.3f, tyre, rim, wheelKey);
-    WheelAt("Wheel_Back_R", skin, vec3(x, r, -z), r, 0.3f, tyre, rim, wheelKey);
+    Engine::Material* ring = SharedMaterial(key + "Ring", "TempoDrive/Neon", d.wheel.accent, 2.0f);
+    const float x = d.halfWidth - d.wheelWidth * 0.5f + 0.02f;
+    const float r = d.wheelRadius;
+    const std::string wheelKey = key + "Wheel";
+    const float back = d.wheelCentres[0].x, front = d.wheelCentres[1].x;
+    DesignWheel("Wheel_L", skin, vec3(-x, r, front), r, d.wheelWidth, true, d.wheel, wheelKey, m.trim, ring);
+    DesignWheel("Wheel_R", skin, vec3(x, r, front), r, d.wheelWidth, false, d.wheel, wheelKey, m.trim, ring);
+    DesignWheel("Wheel_Back_L", skin, vec3(-x, r, back), r, d.wheelWidth, true, d.wheel, wheelKey, m.trim,
+                ring);
+    DesignWheel("Wheel_Back_R", skin, vec3(x, r, back), r, d.wheelWidth, false, d.wheel, wheelKey, m.trim,
+                ring);
 
     auto* car = root->AddComponent<CarController>();
     car->vehicleID = id;
@@ -316,6 +340,7 @@ GameObject* BuildCar(int id, Transform* parent) {
 }
 
 GameObject* BuildMoto(int id, Transform* parent) {
+    const VehicleDesign::Vehicle& d = VehicleDesign::Of(id, true);
     const VehicleTemplates::Look look = VehicleTemplates::LookOf(id, true);
     const std::string key = "Moto" + std::to_string(id);
     GameObject* root = Engine::Prefab::CreateRoot("Vehicle" + std::to_string(id), parent);
@@ -324,47 +349,36 @@ GameObject* BuildMoto(int id, Transform* parent) {
     Transform* main = GameObject::Create("Main", root->transform())->transform();
     Transform* skin = GameObject::Create("Skin", main)->transform();
 
-    Engine::Material* body = SharedMaterial(key + "Body", "Standard", look.bodyColor, 0.2f);
-    Engine::Material* accent = SharedMaterial(key + "Accent", "Standard", look.accentColor, 0.1f);
-    Engine::Material* neon = SharedMaterial(key + "Neon", "TempoDrive/Neon", look.neonColor, 2.5f);
-    Engine::Material* tyre = SharedMaterial("Tyre", "Standard", vec4(0.08f, 0.08f, 0.1f, 1.0f), 0.0f);
+    const DesignMaterials m = MaterialsFor(d, key);
+    AddDesignParts(skin, d, key, m);
+    AddLamps(skin, d, key, m);
     Engine::Material* rider = SharedMaterial("Rider", "Standard", vec4(0.12f, 0.12f, 0.16f, 1.0f), 0.0f);
-    Engine::Material* helmet = SharedMaterial(key + "Helmet", "Standard", look.accentColor * 2.0f, 0.3f);
-
-    const float r = look.wheelRadius;
-    const float z = look.wheelbase * 0.5f;
-    Part("Body", skin,
-         SharedMesh(key + "Body",
-                    [look] {
-                        return ProceduralMeshes::Box({0.45f, look.bodyHeight, look.bodyLength * 0.7f});
-                    }),
-         body, vec3(0.0f, r + look.bodyHeight * 0.5f + 0.1f, 0.0f));
-    Part("Tank", skin, SharedMesh(key + "Tank", [] { return ProceduralMeshes::Sphere(0.32f, 12, 8); }), body,
-         vec3(0.0f, r + look.bodyHeight + 0.15f, look.bodyLength * 0.12f));
-    Part("Fork", skin,
-         SharedMesh(key + "Fork", [r] { return ProceduralMeshes::Cylinder(0.05f, 0.05f, r * 2.4f, 6); }),
-         accent, vec3(0.0f, r, z), vec3(-25.0f, 0.0f, 0.0f));
+    Engine::Material* helmet = SharedMaterial(key + "Helmet", "Standard", d.accent, 0.3f);
     Part("Neon", skin,
          SharedMesh(key + "Neon",
                     [look] {
-                        return ProceduralMeshes::Box({0.3f, 0.03f, look.bodyLength * 0.8f});
+                        return ProceduralMeshes::Box({0.3f, 0.03f, look.bodyLength * 0.7f});
                     }),
-         neon, vec3(0.0f, 0.1f, 0.0f));
-    const std::string wheelKey = "MotoWheel" + std::to_string(static_cast<int>(r * 100));
-    WheelAt("Wheel_Front", skin, vec3(-0.11f, r, z), r, 0.22f, tyre, neon, wheelKey);
-    WheelAt("Wheel_Back", skin, vec3(-0.11f, r, -z), r, 0.22f, tyre, neon, wheelKey);
+         m.underglow, vec3(0.0f, 0.1f, 0.0f));
+    Engine::Material* ring = SharedMaterial(key + "Ring", "TempoDrive/Neon", d.wheel.accent, 2.0f);
+    const float r = d.wheelRadius;
+    const std::string wheelKey = key + "Wheel";
+    DesignWheel("Wheel_Front", skin, vec3(0.0f, r, d.wheelCentres[1].x), r, d.wheelWidth, false, d.wheel,
+                wheelKey, m.trim, ring);
+    DesignWheel("Wheel_Back", skin, vec3(0.0f, r, d.wheelCentres[0].x), r, d.wheelWidth, false, d.wheel,
+                wheelKey, m.trim, ring);
 
     Transform* riderRoot = GameObject::Create("Rider", skin)->transform();
-    riderRoot->setLocalPosition(vec3(0.0f, r + look.bodyHeight + 0.2f, -0.2f));
+    riderRoot->setLocalPosition(vec3(0.0f, d.seat.y + 0.02f, d.seat.x - 0.05f));
     Transform* torso = Part("Torso", riderRoot,
                             SharedMesh("RiderTorso",
                                        [] {
-                                           return ProceduralMeshes::Box({0.45f, 0.7f, 0.3f});
+                                           return ProceduralMeshes::Box({0.4f, 0.62f, 0.26f});
                                        }),
-                            rider, vec3(0.0f, 0.35f, 0.0f))
+                            rider, vec3(0.0f, 0.33f, 0.06f), vec3(-15.0f, 0.0f, 0.0f))
                            ->transform();
-    Part("Head", torso, SharedMesh("RiderHead", [] { return ProceduralMeshes::Sphere(0.2f, 12, 8); }), helmet,
-         vec3(0.0f, 0.5f, 0.05f));
+    Part("Head", torso, SharedMesh("RiderHead", [] { return ProceduralMeshes::Sphere(0.19f, 14, 10); }),
+         helmet, vec3(0.0f, 0.46f, 0.04f));
 
     auto* moto = root->AddComponent<MotoController>();
     moto->vehicleID = id;
@@ -451,62 +465,33 @@ GameObject* BuildMoto(int id, Transform* parent) {
 }
 
 GameObject* BuildTyre(int id, Transform* parent) {
+    // Radius 1: the car scales it to its own wheels' size.
     GameObject* root = Engine::Prefab::CreateRoot("Tyre" + std::to_string(id), parent);
-    const vec4 color = Hsv(Hash01(id, 11), 0.85f, 1.0f);
-    const float radius = 0.38f + 0.04f * Hash01(id, 12);
-    const float width = 0.28f + 0.12f * Hash01(id, 13);
-    const int spokes = 3 + static_cast<int>(Hash01(id, 14) * 4.0f);
+    const VehicleDesign::Wheel& style = VehicleDesign::Tyre(id);
     const std::string key = "Tyre" + std::to_string(id);
-    Engine::Material* rubber = SharedMaterial("Tyre", "Standard", vec4(0.08f, 0.08f, 0.1f, 1.0f), 0.0f);
-    Engine::Material* rim = SharedMaterial(key + "Rim", "TempoDrive/Neon", color, 1.8f);
-    Part("Rubber", root->transform(),
-         SharedMesh(key, [=] { return ProceduralMeshes::Cylinder(radius, radius, width, 20); }), rubber,
-         vec3(width * 0.5f, 0.0f, 0.0f), vec3(0.0f, 0.0f, 90.0f));
-    Part("Rim", root->transform(),
-         SharedMesh(key + "Ring",
-                    [=] { return ProceduralMeshes::Torus(radius * 0.7f, radius * 0.08f, 20, 6); }),
-         rim, vec3(width * 0.55f, 0.0f, 0.0f), vec3(0.0f, 90.0f, 0.0f));
-    for (int s = 0; s < spokes; ++s)
-        Part("Spoke", root->transform(),
-             SharedMesh(key + "Spoke",
-                        [=] {
-                            return ProceduralMeshes::Box({0.04f, radius * 1.3f, 0.06f});
-                        }),
-             rim, vec3(width * 0.56f, 0.0f, 0.0f),
-             vec3(180.0f * static_cast<float>(s) / static_cast<float>(spokes), 0.0f, 0.0f));
+    Part("Tyre", root->transform(), SharedMesh(key, [&style] { return VehicleModel::Wheel(style, 0.3f); }),
+         SharedMaterial("Trim", "Standard", vec4(1.0f), 0.0f));
+    if (style.neon)
+        Part("Ring", root->transform(),
+             SharedMesh(key + "Ring", [&style] { return VehicleModel::WheelRing(style, 0.3f); }),
+             SharedMaterial(key + "Ring", "TempoDrive/Neon", style.accent, 2.0f));
     return root;
 }
 
 }  // namespace
 
 VehicleTemplates::Look VehicleTemplates::LookOf(int id, bool moto) {
+    const VehicleDesign::Vehicle& d = VehicleDesign::Of(id, moto);
     Look look;
     look.id = id;
     look.moto = moto;
-    const float hue = Hash01(id, 1);
-    look.bodyColor = Hsv(hue, 0.7f + 0.25f * Hash01(id, 2), 0.85f + 0.15f * Hash01(id, 3));
-    look.accentColor = Hsv(hue + 0.5f, 0.5f, 0.25f + 0.15f * Hash01(id, 4));
-    look.neonColor = Hsv(hue + 0.33f + 0.2f * Hash01(id, 5), 1.0f, 1.0f);
-    if (moto) {
-        look.wheelbase = 1.35f + 0.25f * Hash01(id, 6);
-        look.bodyLength = look.wheelbase + 0.6f;
-        look.bodyWidth = 0.5f;
-        look.bodyHeight = 0.35f + 0.15f * Hash01(id, 7);
-        look.roofHeight = 0.0f;
-        look.roofLength = 0.0f;
-        look.wheelRadius = 0.34f + 0.06f * Hash01(id, 8);
-        return look;
-    }
-    look.wheelbase = 2.3f + 0.7f * Hash01(id, 6);
-    look.bodyLength = look.wheelbase + 1.1f + 0.5f * Hash01(id, 7);
-    look.bodyWidth = 1.7f + 0.35f * Hash01(id, 8);
-    look.bodyHeight = 0.45f + 0.3f * Hash01(id, 9);
-    // Every fifth car is an open roadster.
-    look.roofHeight = id % 5 == 0 ? 0.0f : 0.3f + 0.35f * Hash01(id, 10);
-    look.roofLength = look.bodyLength * (0.35f + 0.2f * Hash01(id, 15));
-    look.spoiler = Hash01(id, 16) < 0.45f ? 0.25f + 0.25f * Hash01(id, 17) : 0.0f;
-    look.fins = Hash01(id, 18) < 0.3f ? 0.8f + 0.6f * Hash01(id, 19) : 0.0f;
-    look.wheelRadius = 0.34f + 0.1f * Hash01(id, 20);
+    look.wheelbase = d.wheelbase();
+    look.bodyLength = d.front - d.rear;
+    look.bodyWidth = moto ? 0.5f : d.halfWidth * 2.0f;
+    look.wheelRadius = d.wheelRadius;
+    look.bodyColor = d.body;
+    look.accentColor = d.accent;
+    look.neonColor = d.neon;
     return look;
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "PngFile.h"
+#include "VehicleArt.h"
 
 namespace fs = std::filesystem;
 
@@ -179,6 +180,25 @@ int IconGenerator::Run(const Options& options) {
             return 1;
         }
         written.insert(written.end(), writtenBySet[i].begin(), writtenBySet[i].end());
+    }
+    // The 3D vehicles' design data, from the same shapes as the icons.
+    {
+        nlohmann::ordered_json design = {{"vehicles", nlohmann::ordered_json::array()},
+                                         {"tyres", nlohmann::ordered_json::array()}};
+        for (const VehicleRow& v : tables.vehicles) {
+            design["vehicles"].push_back(VehicleArt::Design(v, tables.paints));
+        }
+        for (const TyreRow& t : tables.tyres) {
+            nlohmann::ordered_json tyre = {{"id", t.id}};
+            tyre.update(VehicleArt::TyreDesign(t.id));
+            design["tyres"].push_back(tyre);
+        }
+        fs::create_directories(root / fs::path(kDesignFile).parent_path(), ec);
+        if (!WriteText(root / kDesignFile, design.dump() + "\n")) {
+            std::fprintf(stderr, "icongen: %s: cannot be written\n", (root / kDesignFile).string().c_str());
+            return 1;
+        }
+        written.push_back(kDesignFile);
     }
     const std::set<std::string> current(written.begin(), written.end());
     for (const std::string& old : previous) {

@@ -12,6 +12,8 @@ namespace IconGen {
 // catalogue are removed (the run's file list is kept in .icongen-manifest).
 class IconGenerator {
 public:
+    // The vehicles' design data for the game's 3D models, under the output folder.
+    static constexpr const char* kDesignFile = "VehicleDesign/VehicleDesign.json";
     struct Options {
         std::string configDir;  // the game's Config folder with the tables
         std::string iconList;   // icons.json

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Pen.h"
 #include "Rng.h"
 #include "WheelArt.h"
@@ -450,6 +452,82 @@ std::vector<Vec2> CarOutline(const CarShape& s, std::vector<float>& radii) {
     return pts;
 }
 
+// Rounded polygon: corner points and their radii.
+struct Rounded {
+    std::vector<Vec2> points;
+    std::vector<float> radii;
+};
+
+// The shell's pieces besides its outline, in drawing units: what the icon paints and the 3D model
+// extrudes.
+struct CarPieces {
+    std::vector<Rounded> shellExtras;  // fins, hood scoop (joined to the outline)
+    std::vector<Rounded> wing;         // plane and end plate
+    std::vector<std::vector<Vec2>> struts;
+    Rounded window;            // side glass of a roofed car (empty otherwise)
+    std::vector<Vec2> pillar;  // B-pillar over the window (empty: none)
+    float windowFromX = 0.0f;  // the van's glass starts here
+    Vec2 headLamp, tailLamp;   // centres
+    float headAngle = 0.0f;    // of the head lamp's long axis
+};
+
+CarPieces PiecesFor(const CarShape& s) {
+    CarPieces p;
+    if (s.fins) {
+        p.shellExtras.push_back({{{s.xr + 0.5f, Y(s.tailH - 1.0f)},
+                                  {s.xr - 1.5f, Y(s.tailH + 9.0f)},
+                                  {s.xr + 4.0f, Y(s.tailH + 8.0f)},
+                                  {s.xr + 26.0f, Y(s.tailH + 0.5f)}},
+                                 {1.0f, 1.5f, 2.0f, 1.0f}});
+    }
+    if (s.scoop) {
+        const float x = s.xCowl + 8.0f, h = s.cowlH - 2.5f;
+        p.shellExtras.push_back(
+            {{{x, Y(h - 1.0f)}, {x + 4.0f, Y(h + 4.0f)}, {x + 16.0f, Y(h + 3.5f)}, {x + 22.0f, Y(h - 2.0f)}},
+             {0.5f, 1.5f, 1.5f, 0.5f}});
+    }
+    if (s.wing) {
+        const float base = Y(s.tailH + 1.0f), top = Y(s.tailH + 9.0f);
+        p.wing.push_back({{{s.xr - 3.0f, top - 1.0f},
+                           {s.xr + 20.0f, top + 0.2f},
+                           {s.xr + 19.0f, top + 2.4f},
+                           {s.xr - 2.0f, top + 2.0f}},
+                          {1.0f, 1.2f, 1.2f, 1.0f}});
+        p.wing.push_back({{{s.xr - 4.0f, top - 3.0f},
+                           {s.xr - 1.0f, top - 3.0f},
+                           {s.xr - 1.0f, top + 4.0f},
+                           {s.xr - 4.0f, top + 4.0f}},
+                          {0.8f, 0.8f, 0.8f, 0.8f}});
+        p.struts.push_back({{s.xr + 6.0f, base + 1.0f}, {s.xr + 7.5f, top + 1.5f}});
+        p.struts.push_back({{s.xr + 14.0f, base + 1.0f}, {s.xr + 15.0f, top + 1.5f}});
+    }
+    if (s.roof && !s.canopy) {
+        const std::vector<Vec2> cabin = {
+            {s.xDeck, Y(s.deckH)}, {s.xRoofR, Y(s.roofH)}, {s.xRoofF, Y(s.roofH)}, {s.xCowl, Y(s.cowlH)}};
+        p.window.points = InsetPolygon(cabin, s.bed ? std::vector<float>{2.2f, 2.2f, 2.6f, 2.0f}
+                                                    : std::vector<float>{2.4f, 2.2f, 2.6f, 1.8f});
+        p.window.radii = {2.0f, 3.0f, 2.0f, 1.5f};
+        if (s.kind == CarKind::Van) {
+            p.windowFromX = s.xRoofF - 26.0f;
+        }
+        if (s.pillar < 0.99f) {
+            const float px = s.xRoofR + (s.xRoofF - s.xRoofR) * s.pillar;
+            const float pb = s.xDeck + (s.xCowl - s.xDeck) * s.pillar;
+            p.pillar = {{px - 1.2f, Y(s.roofH + 2)},
+                        {px + 1.4f, Y(s.roofH + 2)},
+                        {pb + 1.8f, Y(s.beltH - 2)},
+                        {pb - 1.8f, Y(s.beltH - 2)}};
+        }
+    }
+    const Vec2 p7{s.xHood, Y(s.noseH + 2.0f)}, p8{s.xf, Y(s.noseH * 0.55f + s.clearance * 0.45f)};
+    const Vec2 dir = (p8 - p7).Normalized();
+    p.headLamp = Vec2::Lerp(p7, p8, 0.3f) + dir.Perp() * -1.6f + Vec2{-1.2f, 0.0f};
+    p.headAngle = std::atan2(dir.y, dir.x) - kPi / 2 + 1.25f;
+    const Vec2 p1{s.xr, Y(s.tailH * 0.45f + s.clearance * 0.55f)}, p2{s.xr + 0.8f, Y(s.tailH)};
+    p.tailLamp = Vec2::Lerp(p1, p2, 0.62f) + Vec2{1.4f, 0.0f};
+    return p;
+}
+
 void DrawCar(Pen& pen, const VehicleRow& v, const Palette& pal) {
     const CarShape s = ShapeFor(v);
     Rng rng(static_cast<uint64_t>(v.id) * 104729u + 3u);
@@ -464,19 +542,10 @@ void DrawCar(Pen& pen, const VehicleRow& v, const Palette& pal) {
     // Body outline: the shell, fins and hood scoop, less the wheel arches.
     std::vector<float> radii;
     const std::vector<Vec2> outline = CarOutline(s, radii);
+    const CarPieces pieces = PiecesFor(s);
     Path shell = pen.NewPath().AddRoundedPolygon(outline, radii);
-    if (s.fins) {
-        shell.AddRoundedPolygon({{s.xr + 0.5f, Y(s.tailH - 1.0f)},
-                                 {s.xr - 1.5f, Y(s.tailH + 9.0f)},
-                                 {s.xr + 4.0f, Y(s.tailH + 8.0f)},
-                                 {s.xr + 26.0f, Y(s.tailH + 0.5f)}},
-                                {1.0f, 1.5f, 2.0f, 1.0f});
-    }
-    if (s.scoop) {
-        const float x = s.xCowl + 8.0f, h = s.cowlH - 2.5f;
-        shell.AddRoundedPolygon(
-            {{x, Y(h - 1.0f)}, {x + 4.0f, Y(h + 4.0f)}, {x + 16.0f, Y(h + 3.5f)}, {x + 22.0f, Y(h - 2.0f)}},
-            {0.5f, 1.5f, 1.5f, 0.5f});
+    for (const Rounded& extra : pieces.shellExtras) {
+        shell.AddRoundedPolygon(extra.points, extra.radii);
     }
     Mask full = pen.MaskOf(shell);
     Mask arches = pen.Circle(wheelR, archR).Union(pen.Circle(wheelF, archR));
@@ -485,21 +554,14 @@ void DrawCar(Pen& pen, const VehicleRow& v, const Palette& pal) {
     // Wing on struts over the tail.
     Mask wing = pen.canvas().NewMask();
     if (s.wing) {
-        const float base = Y(s.tailH + 1.0f), top = Y(s.tailH + 9.0f);
         Path w = pen.NewPath();
-        w.AddRoundedPolygon({{s.xr - 3.0f, top - 1.0f},
-                             {s.xr + 20.0f, top + 0.2f},
-                             {s.xr + 19.0f, top + 2.4f},
-                             {s.xr - 2.0f, top + 2.0f}},
-                            {1.0f, 1.2f, 1.2f, 1.0f});
-        w.AddRoundedPolygon({{s.xr - 4.0f, top - 3.0f},
-                             {s.xr - 1.0f, top - 3.0f},
-                             {s.xr - 1.0f, top + 4.0f},
-                             {s.xr - 4.0f, top + 4.0f}},
-                            0.8f);
+        for (const Rounded& piece : pieces.wing) {
+            w.AddRoundedPolygon(piece.points, piece.radii);
+        }
         wing = pen.MaskOf(w);
-        wing.Union(pen.StrokeMask({{s.xr + 6.0f, base + 1.0f}, {s.xr + 7.5f, top + 1.5f}}, 1.6f));
-        wing.Union(pen.StrokeMask({{s.xr + 14.0f, base + 1.0f}, {s.xr + 15.0f, top + 1.5f}}, 1.6f));
+        for (const auto& strut : pieces.struts) {
+            wing.Union(pen.StrokeMask(strut, 1.6f));
+        }
     } else if (s.lip) {
         body.Union(pen.MaskOf(pen.NewPath().AddRoundedPolygon({{s.xr + 1.0f, Y(s.tailH - 0.5f)},
                                                                {s.xr - 2.5f, Y(s.tailH + 3.5f)},
@@ -581,24 +643,12 @@ void DrawCar(Pen& pen, const VehicleRow& v, const Palette& pal) {
                                                     -0.05f));
         glass.Intersect(Rect(pen, 0, 0, 200, Y(s.beltH - 1.0f)));
     } else if (s.roof) {
-        const std::vector<Vec2> cabin = {
-            {s.xDeck, Y(s.deckH)}, {s.xRoofR, Y(s.roofH)}, {s.xRoofF, Y(s.roofH)}, {s.xCowl, Y(s.cowlH)}};
-        std::vector<Vec2> win = InsetPolygon(cabin, {2.4f, 2.2f, 2.6f, 1.8f});
-        if (s.bed) {
-            win = InsetPolygon(cabin, {2.2f, 2.2f, 2.6f, 2.0f});
+        glass = pen.MaskOf(pen.NewPath().AddRoundedPolygon(pieces.window.points, pieces.window.radii));
+        if (pieces.windowFromX > 0.0f) {
+            glass.Intersect(Rect(pen, pieces.windowFromX, 0, 200, 100));
         }
-        glass = pen.MaskOf(pen.NewPath().AddRoundedPolygon(win, {2.0f, 3.0f, 2.0f, 1.5f}));
-        if (s.kind == CarKind::Van) {
-            glass.Intersect(Rect(pen, s.xRoofF - 26.0f, 0, 200, 100));
-        }
-        // B-pillar.
-        if (s.pillar < 0.99f) {
-            const float px = s.xRoofR + (s.xRoofF - s.xRoofR) * s.pillar;
-            const float pb = s.xDeck + (s.xCowl - s.xDeck) * s.pillar;
-            glass.Subtract(pen.MaskOf(pen.NewPath().AddPolygon({{px - 1.2f, Y(s.roofH + 2)},
-                                                                {px + 1.4f, Y(s.roofH + 2)},
-                                                                {pb + 1.8f, Y(s.beltH - 2)},
-                                                                {pb - 1.8f, Y(s.beltH - 2)}})));
+        if (!pieces.pillar.empty()) {
+            glass.Subtract(pen.MaskOf(pen.NewPath().AddPolygon(pieces.pillar)));
         }
     } else {
         // Raked windscreen and a driver's helmet.
@@ -719,9 +769,7 @@ void DrawCar(Pen& pen, const VehicleRow& v, const Palette& pal) {
 
     // Lights: head lamp with its beam, tail lamp.
     {
-        const Vec2 p7{s.xHood, Y(s.noseH + 2.0f)}, p8{s.xf, Y(s.noseH * 0.55f + s.clearance * 0.45f)};
-        const Vec2 dir = (p8 - p7).Normalized();
-        const Vec2 hc = Vec2::Lerp(p7, p8, 0.3f) + dir.Perp() * -1.6f + Vec2{-1.2f, 0.0f};
+        const Vec2 hc = pieces.headLamp;
         const float reach = std::min(199.0f - hc.x, 14.0f);
         Mask beam = pen.MaskOf(
             pen.NewPath().AddPolygon({hc, {hc.x + reach, hc.y - 4.0f}, {hc.x + reach, hc.y + 7.0f}}));
@@ -729,10 +777,8 @@ void DrawCar(Pen& pen, const VehicleRow& v, const Palette& pal) {
                  pen.Linear(hc, {hc.x + reach, hc.y},
                             {{0, Color::Hex(0xE8FBFF, 0.6f)}, {1, Color::Hex(0xE8FBFF, 0.0f)}}),
                  Blend::Add, 0.7f);
-        Light(pen, hc, 3.6f, 1.3f, std::atan2(dir.y, dir.x) - kPi / 2 + 1.25f, Color::Hex(0xE8FBFF),
-              Color::Hex(0x9FEFFF), 3.0f);
-        const Vec2 p1{s.xr, Y(s.tailH * 0.45f + s.clearance * 0.55f)}, p2{s.xr + 0.8f, Y(s.tailH)};
-        const Vec2 tc = Vec2::Lerp(p1, p2, 0.62f) + Vec2{1.4f, 0.0f};
+        Light(pen, hc, 3.6f, 1.3f, pieces.headAngle, Color::Hex(0xE8FBFF), Color::Hex(0x9FEFFF), 3.0f);
+        const Vec2 tc = pieces.tailLamp;
         Light(pen, tc, 1.2f, 2.6f, 0.0f, Color::Hex(0xFF3B5C), Color::Hex(0xFF1744), 3.5f);
     }
 }
@@ -1162,6 +1208,339 @@ void DrawBike(Pen& pen, const VehicleRow& v, const Palette& pal) {
     Light(pen, b.taillight, 2.2f, 1.3f, 0.0f, Color::Hex(0xFF3B5C), Color::Hex(0xFF1744), 3.0f);
 }
 
+// ---------------------------------------------------------------- design data for the 3D model
+
+using Json = nlohmann::ordered_json;
+
+// Outlines are flattened at three times the drawing's units, then given back in units.
+constexpr float kFlatten = 3.0f;
+
+// Two decimals, as a double so the text stays short.
+double Round2(float v) {
+    return std::round(static_cast<double>(v) * 100.0) / 100.0;
+}
+
+std::string HexOf(const Color& c) {
+    char buf[8];
+    auto ch = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", ch(c.r), ch(c.g), ch(c.b));
+    return buf;
+}
+
+Json PointsJson(const std::vector<Vec2>& points) {
+    Json out = Json::array();
+    for (const Vec2& p : points) {
+        out.push_back({Round2(p.x), Round2(p.y)});
+    }
+    return out;
+}
+
+std::vector<std::vector<Vec2>> ContoursOf(const Path& path) {
+    std::vector<std::vector<Vec2>> out;
+    for (const auto& contour : path.contours()) {
+        std::vector<Vec2> c;
+        for (const Vec2& p : contour) {
+            c.push_back(p * (1.0f / kFlatten));
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+std::vector<Vec2> FlatRounded(const Rounded& r) {
+    return ContoursOf(Path(Affine::Scale(kFlatten)).AddRoundedPolygon(r.points, r.radii)).front();
+}
+
+struct Arch {
+    Vec2 centre;
+    float radius;
+};
+
+// The outline with the wheel arches cut into its bottom edge (the longest level edge, along the sills).
+std::vector<Vec2> CutArches(const std::vector<Vec2>& outline, std::vector<Arch> arches) {
+    const size_t n = outline.size();
+    size_t best = n;
+    float bestLen = 0.0f;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % n];
+        const float len = std::fabs(b.x - a.x);
+        if (std::fabs(b.y - a.y) < 0.5f && len > bestLen) {
+            best = i;
+            bestLen = len;
+        }
+    }
+    if (best == n) {
+        return outline;
+    }
+    const Vec2 a = outline[best], b = outline[(best + 1) % n];
+    const float dirX = b.x > a.x ? 1.0f : -1.0f;
+    std::sort(arches.begin(), arches.end(),
+              [dirX](const Arch& l, const Arch& r) { return l.centre.x * dirX < r.centre.x * dirX; });
+    std::vector<Vec2> cut;
+    for (const Arch& arch : arches) {
+        const float dy = a.y - arch.centre.y;  // the edge lies below the centre (y down)
+        if (std::fabs(dy) >= arch.radius) {
+            continue;
+        }
+        const float dx = std::sqrt(arch.radius * arch.radius - dy * dy);
+        // From the side met first, over the top of the wheel (through -pi/2, up on screen), to the other.
+        const float start = std::atan2(dy, -dirX * dx);
+        const float end = std::atan2(dy, dirX * dx);
+        float sweep = end - start;
+        if (dirX < 0.0f) {
+            while (sweep > 0.0f)
+                sweep -= 2.0f * kPi;
+        } else {
+            while (sweep < 0.0f)
+                sweep += 2.0f * kPi;
+        }
+        const int steps = 18;
+        for (int k = 0; k <= steps; ++k) {
+            cut.push_back(arch.centre +
+                          Vec2::Polar(arch.radius, start + sweep * static_cast<float>(k) / steps));
+        }
+    }
+    std::vector<Vec2> out(outline.begin(), outline.begin() + static_cast<ptrdiff_t>(best) + 1);
+    out.insert(out.end(), cut.begin(), cut.end());
+    out.insert(out.end(), outline.begin() + static_cast<ptrdiff_t>(best) + 1, outline.end());
+    return out;
+}
+
+// Pieces of a polyline outside the arches.
+std::vector<std::vector<Vec2>> OutsideArches(const std::vector<Vec2>& line, const std::vector<Arch>& arches) {
+    std::vector<std::vector<Vec2>> out(1);
+    for (const Vec2& p : line) {
+        bool inside = false;
+        for (const Arch& a : arches) {
+            inside = inside || (p - a.centre).Length() < a.radius + 1.0f;
+        }
+        if (!inside) {
+            out.back().push_back(p);
+        } else if (!out.back().empty()) {
+            out.emplace_back();
+        }
+    }
+    std::erase_if(out, [](const std::vector<Vec2>& piece) { return piece.size() < 2; });
+    return out;
+}
+
+// One extruded part: contours in drawing units, half its width in metres (0: a skin on the body's
+// sides), `side` in metres puts a pair of it that far left and right of the middle.
+Json Part(const char* name, const char* material, float halfWidth,
+          const std::vector<std::vector<Vec2>>& contours, float side = 0.0f) {
+    Json part = {{"name", name}, {"material", material}, {"halfWidth", Round2(halfWidth)}};
+    if (side != 0.0f) {
+        part["side"] = Round2(side);
+    }
+    Json list = Json::array();
+    for (const auto& c : contours) {
+        list.push_back(PointsJson(c));
+    }
+    part["contours"] = list;
+    return part;
+}
+
+Json WheelStyleJson(const WheelStyle& w) {
+    static const char* kinds[] = {"Straight", "Split", "Twisted", "Mesh",  "Dish",
+                                  "Turbine",  "Star",  "Wire",    "Blade", "Rings"};
+    return {{"kind", kinds[static_cast<int>(w.kind)]},
+            {"spokes", w.spokes},
+            {"metal", HexOf(w.metal)},
+            {"metalDark", HexOf(w.metalDark)},
+            {"accent", HexOf(w.accent)},
+            {"neon", w.neon},
+            {"caliper", w.caliper},
+            {"caliperColor", HexOf(w.caliperColor)},
+            {"rimRatio", Round2(w.rimRatio)},
+            {"whiteWall", w.whiteWall},
+            {"knobby", w.knobby},
+            {"twist", Round2(w.twist)}};
+}
+
+Json Lamp(const char* kind, Vec2 c, float rx, float ry) {
+    return {{"kind", kind}, {"x", Round2(c.x)}, {"y", Round2(c.y)}, {"rx", Round2(rx)}, {"ry", Round2(ry)}};
+}
+
+std::vector<Vec2> Box(float x0, float y0, float x1, float y1) {
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+void CarDesign(const VehicleRow& v, const Palette& pal, Json& out) {
+    const CarShape s = ShapeFor(v);
+    const CarPieces pieces = PiecesFor(s);
+    // The icon's generator, drawn in the same order, so the wheel's neon ring matches it.
+    Rng rng(static_cast<uint64_t>(v.id) * 104729u + 3u);
+    const float R = s.wheelR;
+    const std::vector<Arch> arches = {{{s.wr, kGround - R}, R * 1.16f}, {{s.wf, kGround - R}, R * 1.16f}};
+    constexpr float kHalfWidth = 0.9f;  // metres
+
+    std::vector<float> radii;
+    const std::vector<Vec2> outline = CarOutline(s, radii);
+    Json parts = Json::array();
+    parts.push_back(Part("Body", "paint", kHalfWidth, {CutArches(FlatRounded({outline, radii}), arches)}));
+    if (s.scoop) {
+        parts.push_back(Part("Scoop", "paint", 0.32f, {FlatRounded(pieces.shellExtras.back())}));
+    }
+    if (s.fins) {
+        parts.push_back(
+            Part("Fin", "paint", 0.05f, {FlatRounded(pieces.shellExtras.front())}, kHalfWidth * 0.8f));
+    }
+    if (!pieces.wing.empty()) {
+        parts.push_back(Part("Spoiler", "accent", kHalfWidth * 0.96f, {FlatRounded(pieces.wing[0])}));
+        parts.push_back(
+            Part("WingPlate", "accent", 0.03f, {FlatRounded(pieces.wing[1])}, kHalfWidth * 0.96f));
+        std::vector<std::vector<Vec2>> struts;
+        for (const auto& strut : pieces.struts) {
+            const Vec2 d = (strut[1] - strut[0]).Normalized().Perp() * 0.8f;
+            struts.push_back({strut[0] - d, strut[1] - d, strut[1] + d, strut[0] + d});
+        }
+        parts.push_back(Part("Strut", "accent", 0.03f, struts, kHalfWidth * 0.45f));
+    }
+    if (!pieces.window.points.empty()) {
+        std::vector<Vec2> window = FlatRounded(pieces.window);
+        for (Vec2& p : window) {
+            p.x = std::max(p.x, pieces.windowFromX);
+        }
+        parts.push_back(Part("Window", "glass", 0.0f, {window}));
+        if (!pieces.pillar.empty()) {
+            parts.push_back(Part("Pillar", "paint", 0.0f, {pieces.pillar}));
+        }
+    }
+    if (s.canopy) {
+        parts.push_back(Part(
+            "Canopy", "glass", kHalfWidth * 0.45f,
+            ContoursOf(Path(Affine::Scale(kFlatten))
+                           .AddEllipse({(s.xDeck + s.xCowl) * 0.5f + 6.0f, Y(s.beltH + 5.0f)},
+                                       (s.xCowl - s.xDeck) * 0.36f, (s.roofH - s.beltH) * 0.62f, -0.05f))));
+    } else if (!s.roof) {
+        const Vec2 base{s.xCowl - 1.0f, Y(s.cowlH + 0.5f)};
+        const Vec2 tip{s.xCowl - 12.0f, Y(s.cowlH + 11.0f)};
+        parts.push_back(Part("Windscreen", "glass", kHalfWidth * 0.8f,
+                             {{base, base + Vec2{-3.0f, 0.0f}, tip, tip + Vec2{2.5f, 0.0f}}}));
+        parts.push_back(Part(
+            "Helmet", "accent", 0.2f,
+            ContoursOf(Path(Affine::Scale(kFlatten)).AddCircle({s.xDeck + 16.0f, Y(s.deckH + 8.0f)}, 5.0f)),
+            kHalfWidth * 0.4f));
+    }
+    if (s.roofSign) {
+        const float cx = (s.xRoofR + s.xRoofF) * 0.5f;
+        parts.push_back(Part("RoofSign", "neon", 0.25f,
+                             {Box(cx - 8.0f, Y(s.roofH + 5.5f), cx + 8.0f, Y(s.roofH - 0.5f))}));
+    }
+    if (s.roofLights) {
+        const float cx = (s.xRoofR + s.xRoofF) * 0.5f + 4.0f;
+        parts.push_back(Part("LightBar", "lamp", kHalfWidth * 0.7f,
+                             {Box(cx - 11.0f, Y(s.roofH + 3.0f), cx + 11.0f, Y(s.roofH - 0.5f))}));
+    }
+    if (s.roofRack) {
+        parts.push_back(Part("Rack", "metal", 0.03f,
+                             {Box(s.xRoofR + 5.0f, Y(s.roofH + 2.7f), s.xRoofF - 5.0f, Y(s.roofH - 0.5f))},
+                             kHalfWidth * 0.6f));
+    }
+    if (s.sideExhaust) {
+        const float y = Y(s.clearance + 1.2f);
+        parts.push_back(Part("Exhaust", "chrome", 0.04f,
+                             {Box(s.wr + R * 1.2f, y - 1.2f, s.wf - R * 1.2f, y + 1.2f)},
+                             kHalfWidth + 0.03f));
+    }
+    out["parts"] = parts;
+
+    // The accent stripe along both sides (the icon's line, less the arches).
+    if (s.stripe != 4) {
+        const float y0 = Y((s.tailH + s.clearance) * 0.5f + 2.0f),
+                    y1 = Y((s.noseH + s.clearance) * 0.5f + 1.5f);
+        std::vector<Vec2> line;
+        for (int i = 0; i <= 40; ++i) {
+            const float t = static_cast<float>(i) / 40;
+            line.push_back({s.xr + 4.0f + (s.xf - s.xr - 8.0f) * t,
+                            y0 + (y1 - y0) * t + (s.stripe == 3 ? std::sin(t * kPi * 5.0f) * 1.6f : 0.0f)});
+        }
+        Json stripes = Json::array();
+        for (const auto& piece : OutsideArches(line, arches)) {
+            stripes.push_back(PointsJson(piece));
+        }
+        out["stripes"] = stripes;
+        out["stripeWidth"] = s.stripe == 1 ? 2.2 : 1.3;
+    }
+
+    WheelStyle ws = WheelStyle::ForTyre(s.wheelStyle);
+    ws.neon = ws.neon || rng.Chance(0.5f);
+    if (!WheelStyle::ForTyre(s.wheelStyle).neon) {
+        ws.accent = pal.accent;
+    }
+    out["wheel"] = WheelStyleJson(ws);
+    out["wheels"] = Json::array({{{"x", Round2(s.wr)}, {"y", Round2(kGround - R)}, {"r", Round2(R)}},
+                                 {{"x", Round2(s.wf)}, {"y", Round2(kGround - R)}, {"r", Round2(R)}}});
+    out["halfWidth"] = Round2(kHalfWidth);
+    out["wheelWidth"] = 0.3;
+    // Above the belt line the body narrows to topHalfWidth (of halfWidth) at the top.
+    out["belt"] = Round2(Y(s.beltH));
+    out["top"] = Round2(Y(s.roof ? s.roofH : s.deckH + 7.0f));
+    out["topHalfWidth"] = s.roof ? 0.74 : 0.9;
+    out["lights"] =
+        Json::array({Lamp("head", pieces.headLamp, 3.6f, 1.3f), Lamp("tail", pieces.tailLamp, 1.2f, 2.6f)});
+}
+
+void BikeDesign(const VehicleRow& v, const Palette& pal, Json& out) {
+    Canvas scratch(1, 1);
+    const Pen pen(scratch, Affine::Scale(kFlatten));
+    const BikeParts b = BikeFor(pen, BikeKindFor(v), v, pal);
+    Json parts = Json::array();
+    parts.push_back(Part("Body", "paint", 0.17f, ContoursOf(b.body)));
+    if (!b.dark.empty()) {
+        parts.push_back(Part("Engine", "dark", 0.15f, ContoursOf(b.dark)));
+    }
+    if (!b.cylinders.empty()) {
+        parts.push_back(Part("Cylinders", "metal", 0.12f, ContoursOf(b.cylinders)));
+    }
+    if (!b.seat.empty()) {
+        parts.push_back(Part("Seat", "seat", 0.14f, ContoursOf(b.seat)));
+    }
+    if (!b.chrome.empty()) {
+        parts.push_back(Part("Pipes", "chrome", 0.05f, ContoursOf(b.chrome), 0.16f));
+    }
+    if (!b.glass.empty()) {
+        parts.push_back(Part("Screen", "glass", 0.13f, ContoursOf(b.glass)));
+    }
+    out["parts"] = parts;
+    Json rods = Json::array();
+    const bool paintedFrame = BikeKindFor(v) == BikeKind::Naked || BikeKindFor(v) == BikeKind::Scrambler;
+    for (const auto& tube : b.frame) {
+        rods.push_back({{"name", "Frame"},
+                        {"material", paintedFrame ? "accent" : "metal"},
+                        {"radius", Round2(b.frameWidth * 0.5f)},
+                        {"side", 0.0},
+                        {"points", PointsJson(tube)}});
+    }
+    for (const auto& fork : b.forks) {
+        rods.push_back({{"name", "Fork"},
+                        {"material", "chrome"},
+                        {"radius", 1.7},
+                        {"side", 0.1},
+                        {"points", PointsJson(fork)}});
+    }
+    out["rods"] = rods;
+    WheelStyle ws = b.wheel;
+    ws.neon = true;
+    out["wheel"] = WheelStyleJson(ws);
+    out["wheels"] = Json::array({{{"x", Round2(b.rear.x)}, {"y", Round2(b.rear.y)}, {"r", Round2(b.r)}},
+                                 {{"x", Round2(b.front.x)}, {"y", Round2(b.front.y)}, {"r", Round2(b.r)}}});
+    out["halfWidth"] = 0.17;
+    out["wheelWidth"] = 0.16;
+    Vec2 seat{80.0f, Y(60.0f)};
+    if (!b.seat.empty()) {
+        const auto outline = ContoursOf(b.seat).front();
+        seat = {0.0f, 1e9f};
+        for (const Vec2& p : outline) {
+            seat.x += p.x / static_cast<float>(outline.size());
+            seat.y = std::min(seat.y, p.y);
+        }
+    }
+    out["seat"] = {Round2(seat.x), Round2(seat.y)};
+    out["lights"] = Json::array(
+        {Lamp("head", b.headlight, b.headlightR, b.headlightR), Lamp("tail", b.taillight, 2.2f, 1.3f)});
+}
+
 }  // namespace
 
 void VehicleArt::Draw(Canvas& canvas, const VehicleRow& vehicle, const std::vector<PaintRow>& paints) {
@@ -1172,6 +1551,34 @@ void VehicleArt::Draw(Canvas& canvas, const VehicleRow& vehicle, const std::vect
     } else {
         DrawCar(pen, vehicle, pal);
     }
+}
+
+Json VehicleArt::Design(const VehicleRow& vehicle, const std::vector<PaintRow>& paints) {
+    static const char* carKinds[] = {"Sedan",  "Coupe", "Hatch", "Roadster", "Wagon", "Pickup", "Van",
+                                     "Muscle", "Super", "Gt",    "Rally",    "Cab",   "Proto"};
+    static const char* bikeKinds[] = {"Scooter", "Scrambler", "Sport", "Cruiser", "Naked", "Tourer"};
+    const bool moto = vehicle.vehicleType == 1;
+    const Palette pal = PaletteFor(vehicle, paints);
+    Json out = {{"id", vehicle.id},
+                {"moto", moto},
+                {"kind", moto ? bikeKinds[static_cast<int>(BikeKindFor(vehicle))]
+                              : carKinds[static_cast<int>(CarKindFor(vehicle))]},
+                // Metres per drawing unit: a car is about 4.2 m long, a motorbike's wheelbase 1.5 m.
+                {"unit", moto ? 0.0155 : 0.024},
+                {"ground", Round2(kGround)},
+                {"body", HexOf(pal.body)},
+                {"accent", HexOf(pal.accent)},
+                {"neon", HexOf(pal.neon)}};
+    if (moto) {
+        BikeDesign(vehicle, pal, out);
+    } else {
+        CarDesign(vehicle, pal, out);
+    }
+    return out;
+}
+
+Json VehicleArt::TyreDesign(int id) {
+    return WheelStyleJson(WheelStyle::ForTyre(id));
 }
 
 }  // namespace IconGen

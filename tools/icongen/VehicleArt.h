@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "Canvas.h"
 #include "Tables.h"
 
@@ -14,6 +16,12 @@ public:
     static constexpr int kWidth = 768;
     static constexpr int kHeight = 384;
     static void Draw(Canvas& canvas, const VehicleRow& vehicle, const std::vector<PaintRow>& paints);
+    // The same vehicle as data for the game's 3D model: side-view outlines of its parts in drawing
+    // units (x to the front, y down, the road at "ground"), how wide each part is in metres, wheels,
+    // lights and colours. The icon and the model are drawn from this one shape.
+    static nlohmann::ordered_json Design(const VehicleRow& vehicle, const std::vector<PaintRow>& paints);
+    // A tyre skin's wheel look (rim pattern, metals, accent) for the 3D wheels.
+    static nlohmann::ordered_json TyreDesign(int id);
 };
 
 }  // namespace IconGen

@@ -4,16 +4,21 @@
 
 #include <set>
 
+#include "BuildPaths.h"
+
 #include "data/vehicle/TyreSkinTable.h"
 #include "data/vehicle/VehicleTable.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "race/bootstrap/TagConstant.h"
 #include "race/vehicle/Animator.h"
 #include "race/vehicle/CarController.h"
 #include "race/vehicle/MotoController.h"
+#include "race/vehicle/VehicleDesign.h"
 #include "tests/race/manager/RaceFixture.h"
 
 using namespace TempoDrive;
@@ -58,18 +63,33 @@ TEST_F(VehicleTemplatesTest, EveryTableVehicleIsBuiltAsItsKindWithItsParts) {
     }
 }
 
-TEST_F(VehicleTemplatesTest, EachVehicleLooksItsOwn) {
-    std::set<std::tuple<int, int, int>> colours;
-    std::set<int> wheelbases;
-    for (int id = 1; id <= 41; ++id) {
-        const auto look = VehicleTemplates::LookOf(id, false);
-        colours.insert({static_cast<int>(look.bodyColor.r * 20), static_cast<int>(look.bodyColor.g * 20),
-                        static_cast<int>(look.bodyColor.b * 20)});
-        wheelbases.insert(static_cast<int>(look.wheelbase * 100));
-        EXPECT_EQ(VehicleTemplates::LookOf(id, false).bodyColor, look.bodyColor) << "stable";
+TEST_F(VehicleTemplatesTest, EachVehicleIsBuiltFromTheDesignOfItsIcon) {
+    Engine::AssetStore::AddRoot(TEMPODRIVE_GENERATED_ASSETS);
+    std::set<std::tuple<std::string, int, int, int>> looks;
+    for (const VehicleTable& row : VehicleTable::Load()) {
+        const bool moto = row.vehicleType == VehicleType::Moto;
+        const VehicleDesign::Vehicle& d = VehicleDesign::Of(row.id, moto);
+        ASSERT_EQ(d.id, row.id) << "the icon tool's design data has every vehicle";
+        looks.insert({d.kind, static_cast<int>(d.body.r * 20), static_cast<int>(d.body.g * 20),
+                      static_cast<int>(d.body.b * 20)});
+        Engine::GameObject* go =
+            Engine::AssetStore::Instance().Instantiate(VehicleTemplates::VehicleAddress(row.id));
+        ASSERT_NE(go, nullptr);
+        Engine::Transform* body = go->transform()->Find("Main/Skin/Body");
+        ASSERT_NE(body, nullptr) << row.id;
+        const Engine::Mesh* mesh = body->gameObject()->GetComponent<Engine::MeshFilter>()->sharedMesh();
+        ASSERT_NE(mesh, nullptr);
+        const glm::vec3 size = mesh->bounds().max - mesh->bounds().min;
+        // The body is the icon's side view extruded: as long as the icon's outline, as wide as the design.
+        EXPECT_GT(size.z, (d.front - d.rear) * (moto ? 0.6f : 0.9f)) << row.id;
+        EXPECT_NEAR(size.x, moto ? 0.34f : d.halfWidth * 2.0f, 0.05f) << row.id;
+        const char* wheel = moto ? "Main/Skin/Wheel_Front" : "Main/Skin/Wheel_L";
+        ASSERT_NE(go->transform()->Find(wheel), nullptr) << row.id;
+        EXPECT_FLOAT_EQ(go->transform()->Find(wheel)->localScale().y, d.wheelRadius) << row.id;
+        Engine::AssetStore::Instance().ReleaseInstance(go);
     }
-    EXPECT_GT(colours.size(), 25u);
-    EXPECT_GT(wheelbases.size(), 25u);
+    EXPECT_GT(looks.size(), 35u) << "kinds and paints differ from vehicle to vehicle";
+    Engine::AssetStore::RemoveRoot(TEMPODRIVE_GENERATED_ASSETS);
 }
 
 TEST_F(VehicleTemplatesTest, TyreSkinsHaveTemplatesAndTyreZeroIsTheCarsOwn) {
