@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang-format
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libgl1-mesa-dri
-  libopenal-dev libsndfile1-dev
+  libopenal-dev libsndfile1-dev libmpg123-dev
   libaubio-dev libqm-dsp-dev libebur128-dev libtag1-dev
   libcurl4-openssl-dev libsqlite3-dev zlib1g-dev
   nlohmann-json3-dev libglm-dev libstb-dev libkissfft-dev

@@ -56,6 +56,15 @@ public:
     // taken from a voice: a sound mixed in must start at least latency plus this much ahead.
     virtual double MixLeadSeconds() const { return 0.0; }
 
+    // Channel `channel` of clip frames [first, first + count) as the voice of a streamed clip plays them
+    // (without what was mixed in), full scale 1: what the spectrum reads around the play position. Frames
+    // outside the clip or no longer at hand read 0. False when the voice has no streamed clip.
+    virtual bool ReadStreamFrames(VoiceId voice, int64_t first, int count, int channel, float* out) {
+        return false;
+    }
+    // The output has gone (a device unplugged): its voices are silent and keep their last position.
+    virtual bool lost() const { return false; }
+
     // Once per frame, with the unscaled frame time.
     virtual void Update(float unscaledDeltaTime) {}
     // The clip is being destroyed and none of its voices remain: drop whatever was made from it.

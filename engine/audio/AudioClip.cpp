@@ -1,7 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -14,102 +12,52 @@
 #include <thread>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioStreamReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
 namespace {
 
-// Decoded samples before they become a clip: clips are Objects and may only be made on the main thread.
+// What a decode gives before it becomes a clip (clips are Objects, made on the main thread only):
+// decoded frames, or for a long file the encoded bytes to stream.
 struct Pcm {
     std::vector<int16_t> data;
+    std::shared_ptr<const std::vector<uint8_t>> encoded;
+    int64_t frames = 0;
     int channels = 0;
     int sampleRate = 0;
-    std::string error;  // empty on success
+    std::string error;    // empty on success
+    std::string warning;  // a cut file, which still plays what it holds
 };
 
-// libsndfile reads from memory through these callbacks.
-struct MemoryReader {
-    std::span<const uint8_t> bytes;
-    sf_count_t position = 0;
-};
-
-sf_count_t VioLength(void* user) {
-    return static_cast<sf_count_t>(static_cast<MemoryReader*>(user)->bytes.size());
-}
-
-sf_count_t VioSeek(sf_count_t offset, int whence, void* user) {
-    auto* r = static_cast<MemoryReader*>(user);
-    const auto size = static_cast<sf_count_t>(r->bytes.size());
-    sf_count_t target = offset;
-    if (whence == SEEK_CUR)
-        target = r->position + offset;
-    else if (whence == SEEK_END)
-        target = size + offset;
-    if (target < 0 || target > size)
-        return -1;
-    r->position = target;
-    return r->position;
-}
-
-sf_count_t VioRead(void* out, sf_count_t count, void* user) {
-    auto* r = static_cast<MemoryReader*>(user);
-    const auto size = static_cast<sf_count_t>(r->bytes.size());
-    const sf_count_t n = std::clamp<sf_count_t>(size - r->position, 0, count);
-    if (n > 0)
-        std::memcpy(out, r->bytes.data() + r->position, static_cast<size_t>(n));
-    r->position += n;
-    return n;
-}
-
-sf_count_t VioWrite(const void*, sf_count_t, void*) {
-    return 0;
-}
-
-sf_count_t VioTell(void* user) {
-    return static_cast<MemoryReader*>(user)->position;
+Pcm DecodePcm(std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    Pcm pcm;
+    auto reader = AudioStreamReader::Open(bytes, &pcm.error);
+    if (!reader)
+        return pcm;
+    pcm.channels = reader->channels();
+    pcm.sampleRate = reader->sampleRate();
+    pcm.frames = reader->frames();
+    pcm.warning = reader->warning();
+    if (static_cast<double>(pcm.frames) > AudioClip::kStreamAboveSeconds * pcm.sampleRate) {
+        pcm.encoded = std::move(bytes);
+        return pcm;
+    }
+    pcm.data.resize(static_cast<size_t>(pcm.frames) * static_cast<size_t>(pcm.channels));
+    const int got = reader->Read(pcm.data.data(), static_cast<int>(pcm.frames));
+    pcm.data.resize(static_cast<size_t>(got) * static_cast<size_t>(pcm.channels));
+    if (!reader->error().empty()) {
+        if (got == 0)
+            pcm.error = reader->error();
+        else if (pcm.warning.empty())
+            pcm.warning = reader->error();
+    }
+    return pcm;
 }
 
 Pcm DecodePcm(std::span<const uint8_t> bytes) {
-    Pcm pcm;
-    if (bytes.empty()) {
-        pcm.error = "no data";
-        return pcm;
-    }
-    MemoryReader reader{bytes, 0};
-    SF_VIRTUAL_IO io{VioLength, VioSeek, VioRead, VioWrite, VioTell};
-    SF_INFO info{};
-    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &reader);
-    if (!file) {
-        pcm.error = sf_strerror(nullptr);
-        return pcm;
-    }
-    if (info.channels < 1 || info.samplerate < 1) {
-        sf_close(file);
-        pcm.error = "no channels or no sample rate";
-        return pcm;
-    }
-    pcm.channels = info.channels;
-    pcm.sampleRate = info.samplerate;
-    // The frame count in the header is only an estimate for some formats (MP3 without a length tag):
-    // read in blocks until the decoder runs dry.
-    constexpr sf_count_t kBlockFrames = 16384;
-    if (info.frames > 0 && info.frames < (sf_count_t{1} << 32))
-        pcm.data.reserve(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-    std::vector<float> block(static_cast<size_t>(kBlockFrames * info.channels));
-    for (;;) {
-        const sf_count_t got = sf_readf_float(file, block.data(), kBlockFrames);
-        if (got <= 0)
-            break;
-        // Floats a block at a time, kept as 16 bits: the whole song never exists as floats.
-        for (sf_count_t i = 0; i < got * info.channels; ++i)
-            pcm.data.push_back(AudioClip::ToPcm16(block[static_cast<size_t>(i)]));
-    }
-    const int status = sf_error(file);
-    if (status != SF_ERR_NO_ERROR && pcm.data.empty())
-        pcm.error = sf_error_number(status);
-    sf_close(file);
-    return pcm;
+    return DecodePcm(std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end()));
 }
 
 std::unique_ptr<AudioClip> ClipFromPcm(Pcm pcm, const std::string& name) {
@@ -117,6 +65,11 @@ std::unique_ptr<AudioClip> ClipFromPcm(Pcm pcm, const std::string& name) {
         Log::Error("Audio clip '" + name + "' could not be decoded: " + pcm.error);
         return nullptr;
     }
+    if (!pcm.warning.empty())
+        Log::Error("Audio clip '" + name + "' is damaged and plays only in part: " + pcm.warning);
+    if (pcm.encoded)
+        return std::make_unique<AudioClip>(name, std::move(pcm.encoded), pcm.channels, pcm.sampleRate,
+                                           pcm.frames);
     return std::make_unique<AudioClip>(name, std::move(pcm.data), pcm.channels, pcm.sampleRate);
 }
 
@@ -169,7 +122,8 @@ private:
                 job = std::move(m_jobs.front());
                 m_jobs.pop_front();
             }
-            auto pcm = std::make_shared<Pcm>(DecodePcm(job.bytes));
+            auto pcm = std::make_shared<Pcm>(
+                DecodePcm(std::make_shared<const std::vector<uint8_t>>(std::move(job.bytes))));
             job.bytes = {};
             {
                 std::lock_guard lock(m_mutex);
@@ -222,6 +176,24 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> interleaved, int cha
     m_pcm.resize(m_pcm.size() - m_pcm.size() % static_cast<size_t>(m_channels));
 }
 
+AudioClip::AudioClip(std::string name, std::shared_ptr<const std::vector<uint8_t>> encoded, int channels,
+                     int sampleRate, int64_t frames)
+    : Asset(std::move(name)),
+      m_encoded(std::move(encoded)),
+      m_frames(std::clamp<int64_t>(frames, 0, INT32_MAX)),
+      m_channels(std::max(channels, 1)),
+      m_sampleRate(sampleRate < 1 ? 44100 : sampleRate) {}
+
+std::unique_ptr<AudioStreamReader> AudioClip::OpenStream() const {
+    if (!m_encoded)
+        return nullptr;
+    std::string error;
+    auto reader = AudioStreamReader::Open(m_encoded, &error);
+    if (!reader)
+        Log::Error("Audio clip '" + name() + "' could not be streamed: " + error);
+    return reader;
+}
+
 AudioClip::~AudioClip() {
     AudioDevice::ClipDestroyed(this);
 }
@@ -247,7 +219,7 @@ std::unique_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& path) {
         Log::Error("Audio file '" + path + "' could not be read");
         return nullptr;
     }
-    Pcm pcm = DecodePcm(bytes);
+    Pcm pcm = DecodePcm(std::make_shared<const std::vector<uint8_t>>(std::move(bytes)));
     if (!pcm.error.empty()) {
         Log::Error("Audio file '" + path + "' could not be decoded: " + pcm.error);
         return nullptr;

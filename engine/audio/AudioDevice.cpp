@@ -19,6 +19,7 @@ struct DeviceState {
     AudioSystemBackend kind = AudioSystemBackend::Null;
     std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
     std::vector<AudioSource*> sources;
+    int64_t replacedFrame = -1;  // when a lost output was last replaced
     // Held only by the update hook: it expires when the Runtime that ran the hook is torn down.
     std::weak_ptr<char> hookAlive;
 };
@@ -122,10 +123,32 @@ void AudioDevice::ListenerChanged() {
     }
 }
 
+void AudioDevice::ReplaceLostOutput() {
+    // The sources move to the null backend first, where they hold their place: one OpenAL context is
+    // open at a time.
+    auto& s = S();
+    const std::string lostName = OutputName();
+    SwitchBackend(AudioSystemBackend::Null, std::make_unique<NullAudioBackend>());
+    // An output lost again within a few seconds of replacing one is not tried again.
+    constexpr int64_t kRetryFrames = 300;
+    const bool retry = s.replacedFrame < 0 || Time::frameCount() - s.replacedFrame > kRetryFrames;
+    s.replacedFrame = Time::frameCount();
+    auto openal = std::make_unique<OpenALAudioBackend>();
+    std::string error = "no other output";
+    if (!retry || !openal->Open({}, &error)) {
+        Log::Warning("Sound output '" + lostName + "' was lost (" + error + "); playing silently");
+        return;
+    }
+    Log::Warning("Sound output '" + lostName + "' was lost; playing on '" + openal->deviceName() + "'");
+    SwitchBackend(AudioSystemBackend::OpenAL, std::move(openal));
+}
+
 void AudioDevice::Update() {
     auto& s = S();
     const float dt = Time::unscaledDeltaTime();
     s.backend->Update(dt);
+    if (s.backend->lost())
+        ReplaceLostOutput();
     for (AudioSource* source : s.sources)
         source->Tick(dt);
 }

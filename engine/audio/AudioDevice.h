@@ -14,7 +14,10 @@ enum class AudioSystemBackend { Null, OpenAL };
 
 // The process-wide sound output: owns the backend, knows every AudioSource and updates them once per
 // frame (Phase::Update, after the components' Update) with the unscaled frame time. Until Init picks
-// otherwise the null backend runs, so sources keep time with no sound device at all. Main thread only.
+// otherwise the null backend runs, so sources keep time with no sound device at all. An output that goes
+// away while playing (headphones unplugged) is replaced in that frame's update by the system's default
+// output, else by the null backend, with one warning line: the sources carry on from where they were.
+// Main thread only.
 class AudioDevice {
 public:
     // Headless: the null backend. Otherwise OpenAL on the named output (empty: the system default);
@@ -45,6 +48,7 @@ private:
     static void EnsureUpdateHook();
     static void Update();
     static void SwitchBackend(AudioSystemBackend kind, std::unique_ptr<AudioBackend> backend);
+    static void ReplaceLostOutput();
 };
 
 }  // namespace Engine

@@ -363,12 +363,29 @@ void AudioSource::GetSpectrumData(float* out, int size, int channel, FFTWindow w
     float* block = m_spectrum->Prepare(size, window);
     const float gain = m_mute ? 0.0f : m_volume;
     const double position = Out().GetPosition(m_voice) * c->sampleRate();
-    const int16_t* data = c->pcm().data();
-    const int frames = c->samples();
-    const int channels = c->channels();
-    for (int n = 0; n < 2 * size; ++n) {
-        const double t = position + static_cast<double>(n - size) * m_pitch;
-        block[n] = gain * SampleAt(data, frames, channels, channel, t, m_loop);
+    if (c->streamed()) {
+        // The frames around the position as the output holds them, then stepped by the pitch.
+        const auto first = static_cast<int64_t>(std::floor(position - size * static_cast<double>(m_pitch)));
+        const int count = static_cast<int>(std::ceil(2.0 * size * m_pitch)) + 2;
+        m_streamFrames.resize(static_cast<size_t>(count));
+        if (!Out().ReadStreamFrames(m_voice, first, count, channel, m_streamFrames.data()))
+            return;
+        for (int n = 0; n < 2 * size; ++n) {
+            const double t = position + static_cast<double>(n - size) * m_pitch - static_cast<double>(first);
+            const int i0 = std::clamp(static_cast<int>(t), 0, count - 2);
+            const float frac = static_cast<float>(std::clamp(t - i0, 0.0, 1.0));
+            const float a = m_streamFrames[static_cast<size_t>(i0)],
+                        b = m_streamFrames[static_cast<size_t>(i0) + 1];
+            block[n] = gain * (a + (b - a) * frac);
+        }
+    } else {
+        const int16_t* data = c->pcm().data();
+        const int frames = c->samples();
+        const int channels = c->channels();
+        for (int n = 0; n < 2 * size; ++n) {
+            const double t = position + static_cast<double>(n - size) * m_pitch;
+            block[n] = gain * SampleAt(data, frames, channels, channel, t, m_loop);
+        }
     }
     m_spectrum->Compute(out);
 }

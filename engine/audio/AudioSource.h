@@ -82,9 +82,10 @@ public:
     void setTimeSamples(int samples);
 
     // Fills out[0..size) with the magnitude spectrum of what the clip is sounding now on `channel`:
-    // 2 * size frames around the play position (stepped by the pitch, so frequencies move with it),
-    // scaled by the volume, bin k at k * clip sample rate / (2 * size) Hz. size is a power of two from
-    // 64 to 8192. Zeros when nothing audible plays; an invalid size or channel logs an error.
+    // 2 * size frames around the play position (of a streamed clip, the frames the output decoded there)
+    // (stepped by the pitch, so frequencies move with it), scaled by the volume, bin k at k * clip sample
+    // rate / (2 * size) Hz. size is a power of two from 64 to 8192. Zeros when nothing audible plays; an
+    // invalid size or channel logs an error.
     void GetSpectrumData(float* out, int size, int channel, FFTWindow window);
 
     void OnEnable() override;
@@ -138,6 +139,7 @@ private:
     bool m_reattach = false;
     std::vector<OneShot> m_oneShots;
     std::unique_ptr<SpectrumAnalyzer> m_spectrum;
+    std::vector<float> m_streamFrames;  // a streamed clip's frames around the play position
 };
 
 }  // namespace Engine

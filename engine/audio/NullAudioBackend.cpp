@@ -7,6 +7,15 @@
 #include "engine/core/Time.h"
 
 namespace Engine {
+namespace {
+
+// Frames a spectrum read ahead of the decoded window still decodes up to rather than seeking: the
+// reads of consecutive steps follow the play position.
+constexpr int64_t kDecodeOnFrames = 2 * 48000;
+constexpr int kWindowFrames = 3 * 48000;
+constexpr int kDecodeBlock = 4096;
+
+}  // namespace
 
 NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) {
     auto it = m_voices.find(voice);
@@ -27,7 +36,9 @@ VoiceId NullAudioBackend::CreateVoice(const AudioClip& clip) {
     Voice v;
     v.frames = clip.samples();
     v.sampleRate = clip.sampleRate();
-    m_voices[id] = v;
+    if (clip.streamed())
+        v.streamed = &clip;
+    m_voices[id] = std::move(v);
     return id;
 }
 
@@ -117,6 +128,46 @@ void NullAudioBackend::Update(float unscaledDeltaTime) {
             v.state = VoiceState::Stopped;
         }
     }
+}
+
+void NullAudioBackend::DecodeInto(Voice& v, int64_t begin, int64_t end) {
+    AudioStreamWindow& window = *v.window;
+    AudioStreamReader& reader = *v.reader;
+    end = std::min<int64_t>(end, static_cast<int64_t>(v.frames));
+    if (begin >= end || (begin >= window.begin() && end <= window.end()))
+        return;
+    const bool onward =
+        reader.position() == window.end() && begin >= window.begin() && end - window.end() <= kDecodeOnFrames;
+    if (!onward) {
+        window.Clear();
+        if (!reader.Seek(begin))
+            return;
+    }
+    std::vector<int16_t> block(static_cast<size_t>(kDecodeBlock) * reader.channels());
+    while (reader.position() < end) {
+        const int64_t at = reader.position();
+        const int got = reader.Read(block.data(), kDecodeBlock);
+        if (got <= 0)
+            break;
+        window.Append(at, block.data(), got);
+    }
+}
+
+bool NullAudioBackend::ReadStreamFrames(VoiceId voice, int64_t first, int count, int channel, float* out) {
+    Voice* v = Find(voice);
+    if (!v || !v->streamed || count <= 0)
+        return false;
+    if (!v->reader) {
+        v->reader = v->streamed->OpenStream();
+        if (!v->reader) {
+            v->streamed = nullptr;
+            return false;
+        }
+        v->window = std::make_unique<AudioStreamWindow>(v->reader->channels(), kWindowFrames);
+    }
+    DecodeInto(*v, std::max<int64_t>(first, 0), first + count);
+    v->window->Read(first, count, channel, out);
+    return true;
 }
 
 }  // namespace Engine

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioStreamReader.h"
+#include "engine/audio/AudioStreamWindow.h"
 
 namespace Engine {
 
@@ -13,7 +16,8 @@ namespace Engine {
 // wraps. A frame's time was spent before the frame began, so a change made during frame N (start,
 // resume, seek) shows from frame N + 1's advance, and a voice paused during frame N still gets frame N's
 // advance; a change made between frames applies to the next frame. Headless runs and machines without
-// a sound device use it.
+// a sound device use it. A streamed clip is decoded only where its frames are read (the spectrum), from
+// the play position the clock gives, so a run decodes the same frames whatever the machine.
 class NullAudioBackend : public AudioBackend {
 public:
     const char* name() const override { return "null"; }
@@ -31,6 +35,7 @@ public:
     double GetPosition(VoiceId voice) const override;
     void SetPosition(VoiceId voice, double seconds) override;
     void Update(float unscaledDeltaTime) override;
+    bool ReadStreamFrames(VoiceId voice, int64_t first, int count, int channel, float* out) override;
 
     size_t voiceCount() const { return m_voices.size(); }
 
@@ -46,7 +51,12 @@ private:
         VoiceState stateAtFrameStart = VoiceState::Stopped;  // valid when changedFrame is this frame
         int64_t changedFrame = -1;
         int64_t seekFrame = -1;
+        const AudioClip* streamed = nullptr;        // the clip, when it is streamed
+        std::unique_ptr<AudioStreamReader> reader;  // made at the first read
+        std::unique_ptr<AudioStreamWindow> window;
     };
+    // Decodes the voice's clip so that its window holds frames [begin, end) where the clip has them.
+    static void DecodeInto(Voice& v, int64_t begin, int64_t end);
     static void SetState(Voice& v, VoiceState state);
     Voice* Find(VoiceId voice);
     const Voice* Find(VoiceId voice) const;

@@ -5,23 +5,23 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStreamReader.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
 
-// The buffer-mapping extension's entry points and flags (experimental in older libraries, hence not in
-// every header).
-constexpr unsigned kMapWrite = 0x00000002;       // AL_MAP_WRITE_BIT_SOFT
-constexpr unsigned kMapPersistent = 0x00000004;  // AL_MAP_PERSISTENT_BIT_SOFT
-using BufferStorageFn = void(AL_APIENTRY*)(ALuint, ALenum, const ALvoid*, ALsizei, ALsizei, unsigned);
-using MapBufferFn = void*(AL_APIENTRY*)(ALuint, ALsizei, ALsizei, unsigned);
-using UnmapBufferFn = void(AL_APIENTRY*)(ALuint);
+constexpr unsigned kMapWrite = OpenALStream::kMapWrite;
+constexpr unsigned kMapPersistent = OpenALStream::kMapPersistent;
+using BufferStorageFn = OpenALStream::BufferStorageFn;
+using MapBufferFn = OpenALStream::MapBufferFn;
+using UnmapBufferFn = OpenALStream::UnmapBufferFn;
 
 int16_t ToPcm16(float s) {
     return AudioClip::ToPcm16(s);
@@ -90,14 +90,66 @@ bool OpenALAudioBackend::Open(const std::string& deviceName, std::string* error)
         m_deviceRate = frequency;
     if (refresh > 0 && frequency > 0)
         m_updateFrames = (frequency + refresh - 1) / refresh;
+    m_canTellConnected = alcIsExtensionPresent(device, "ALC_EXT_disconnect") == ALC_TRUE;
+    m_lost = false;
     alGetError();
+    m_stopWorker = false;
+    m_worker = std::thread([this] { RunWorker(); });
     return true;
 }
 
+void OpenALAudioBackend::RunWorker() {
+    // A chunk is 93 ms at 44.1 kHz and the queue holds six: topping up every 5 ms keeps it nearly full
+    // whatever the main thread does.
+    while (!m_stopWorker) {
+        {
+            std::lock_guard lock(m_mutex);
+            CheckConnected();
+            if (!m_lost)
+                for (auto& [id, v] : m_voices)
+                    if (v.stream)
+                        v.stream->Pump();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void OpenALAudioBackend::CheckConnected() {
+    if (m_lost || !m_canTellConnected || !m_device)
+        return;
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(static_cast<ALCdevice*>(m_device), ALC_CONNECTED, 1, &connected);
+    if (connected)
+        return;
+    for (auto& [id, v] : m_voices)
+        if (v.stream)
+            v.stream->Freeze();
+    m_lost = true;
+}
+
+void OpenALAudioBackend::Update(float) {
+    std::vector<std::string> errors;
+    {
+        std::lock_guard lock(m_mutex);
+        CheckConnected();
+        for (auto& [id, v] : m_voices)
+            if (v.stream)
+                if (std::string e = v.stream->TakeError(); !e.empty())
+                    errors.push_back("Audio clip '" + v.clip->name() + "' stopped playing early: " + e);
+    }
+    for (const std::string& e : errors)
+        Log::Error(e);
+}
+
 void OpenALAudioBackend::Close() {
+    if (m_worker.joinable()) {
+        m_stopWorker = true;
+        m_worker.join();
+    }
     if (!m_context)
         return;
     for (auto& [id, v] : m_voices) {
+        v.stream.reset();
         alSourceStop(v.source);
         alDeleteSources(1, &v.source);
     }
@@ -165,8 +217,35 @@ bool OpenALAudioBackend::UploadClip(const AudioClip& clip, unsigned* buffer) {
 }
 
 VoiceId OpenALAudioBackend::CreateVoice(const AudioClip& clip) {
+    std::lock_guard lock(m_mutex);
     if (!m_context || clip.samples() <= 0)
         return 0;
+    if (clip.streamed()) {
+        auto reader = clip.OpenStream();
+        if (!reader)
+            return 0;
+        alGetError();
+        ALuint source = 0;
+        alGenSources(1, &source);
+        if (ALenum e = alGetError(); e != AL_NO_ERROR) {
+            Log::Warning(std::string("No sound device voice left for '") + clip.name() +
+                         "': " + AlErrorText(e));
+            return 0;
+        }
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+        VoiceId id = m_nextId++;
+        if (m_nextId == 0)
+            m_nextId = 1;
+        Voice v{source, &clip, static_cast<double>(clip.length()), 0.0, 1.0f, nullptr};
+        v.stream = std::make_unique<OpenALStream>(
+            source, clip, std::move(reader),
+            OpenALStream::BufferWriters{m_bufferSubData, m_bufferStorage, m_mapBuffer, m_unmapBuffer});
+        if (m_lost)
+            v.stream->Freeze();
+        m_voices[id] = std::move(v);
+        return id;
+    }
     auto it = m_buffers.find(&clip);
     if (it == m_buffers.end()) {
         unsigned buffer = 0;
@@ -187,14 +266,16 @@ VoiceId OpenALAudioBackend::CreateVoice(const AudioClip& clip) {
     VoiceId id = m_nextId++;
     if (m_nextId == 0)
         m_nextId = 1;
-    m_voices[id] = Voice{source, &clip, static_cast<double>(clip.length()), 0.0};
+    m_voices[id] = Voice{source, &clip, static_cast<double>(clip.length()), 0.0, 1.0f, nullptr};
     return id;
 }
 
 void OpenALAudioBackend::DestroyVoice(VoiceId voice) {
+    std::lock_guard lock(m_mutex);
     auto it = m_voices.find(voice);
     if (it == m_voices.end())
         return;
+    it->second.stream.reset();
     RestoreMixed(*it->second.clip);
     alSourceStop(it->second.source);
     alSourcei(it->second.source, AL_BUFFER, 0);
@@ -208,11 +289,13 @@ const OpenALAudioBackend::Voice* OpenALAudioBackend::Find(VoiceId voice) const {
 }
 
 void OpenALAudioBackend::SetGain(VoiceId voice, float gain) {
+    std::lock_guard lock(m_mutex);
     if (const Voice* v = Find(voice))
         alSourcef(v->source, AL_GAIN, std::max(gain, 0.0f));
 }
 
 float OpenALAudioBackend::GetGain(VoiceId voice) const {
+    std::lock_guard lock(m_mutex);
     float gain = 0.0f;
     if (const Voice* v = Find(voice))
         alGetSourcef(v->source, AL_GAIN, &gain);
@@ -220,6 +303,7 @@ float OpenALAudioBackend::GetGain(VoiceId voice) const {
 }
 
 void OpenALAudioBackend::SetPitch(VoiceId voice, float pitch) {
+    std::lock_guard lock(m_mutex);
     auto it = m_voices.find(voice);
     if (it == m_voices.end())
         return;
@@ -228,15 +312,26 @@ void OpenALAudioBackend::SetPitch(VoiceId voice, float pitch) {
 }
 
 void OpenALAudioBackend::SetLoop(VoiceId voice, bool loop) {
-    if (const Voice* v = Find(voice))
-        alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    std::lock_guard lock(m_mutex);
+    auto it = m_voices.find(voice);
+    if (it == m_voices.end())
+        return;
+    if (it->second.stream)
+        it->second.stream->SetLoop(loop);  // the queue loops, not the source
+    else
+        alSourcei(it->second.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void OpenALAudioBackend::Play(VoiceId voice) {
+    std::lock_guard lock(m_mutex);
     auto it = m_voices.find(voice);
     if (it == m_voices.end())
         return;
     Voice& v = it->second;
+    if (v.stream) {
+        v.stream->Play();
+        return;
+    }
     ALint state = AL_INITIAL;
     alGetSourcei(v.source, AL_SOURCE_STATE, &state);
     if (state == AL_PLAYING)
@@ -254,23 +349,34 @@ void OpenALAudioBackend::Play(VoiceId voice) {
 }
 
 void OpenALAudioBackend::Pause(VoiceId voice) {
-    if (const Voice* v = Find(voice))
+    std::lock_guard lock(m_mutex);
+    if (const Voice* v = Find(voice); v && v->stream)
+        v->stream->Pause();
+    else if (v)
         alSourcePause(v->source);  // no effect unless playing
 }
 
 void OpenALAudioBackend::Stop(VoiceId voice) {
+    std::lock_guard lock(m_mutex);
     auto it = m_voices.find(voice);
     if (it == m_voices.end())
         return;
+    if (it->second.stream) {
+        it->second.stream->Stop();
+        return;
+    }
     alSourceStop(it->second.source);
     it->second.pendingOffset = 0.0;
     RestoreMixed(*it->second.clip);
 }
 
 VoiceState OpenALAudioBackend::GetState(VoiceId voice) const {
+    std::lock_guard lock(m_mutex);
     const Voice* v = Find(voice);
     if (!v)
         return VoiceState::Stopped;
+    if (v->stream)
+        return v->stream->state();
     ALint state = AL_INITIAL;
     alGetSourcei(v->source, AL_SOURCE_STATE, &state);
     if (state == AL_PLAYING)
@@ -281,9 +387,12 @@ VoiceState OpenALAudioBackend::GetState(VoiceId voice) const {
 }
 
 double OpenALAudioBackend::GetPosition(VoiceId voice) const {
+    std::lock_guard lock(m_mutex);
     const Voice* v = Find(voice);
     if (!v)
         return 0.0;
+    if (v->stream)
+        return v->stream->Position();
     ALint state = AL_INITIAL;
     alGetSourcei(v->source, AL_SOURCE_STATE, &state);
     if (state != AL_PLAYING && state != AL_PAUSED)
@@ -294,10 +403,15 @@ double OpenALAudioBackend::GetPosition(VoiceId voice) const {
 }
 
 void OpenALAudioBackend::SetPosition(VoiceId voice, double seconds) {
+    std::lock_guard lock(m_mutex);
     auto it = m_voices.find(voice);
     if (it == m_voices.end() || !std::isfinite(seconds))
         return;
     Voice& v = it->second;
+    if (v.stream) {
+        v.stream->Seek(seconds);
+        return;
+    }
     RestoreMixed(*v.clip);
     seconds = std::clamp(seconds, 0.0, std::max(v.length - 1e-6, 0.0));
     ALint state = AL_INITIAL;
@@ -309,7 +423,11 @@ void OpenALAudioBackend::SetPosition(VoiceId voice, double seconds) {
 }
 
 void OpenALAudioBackend::ReleaseClip(const AudioClip& clip) {
+    std::lock_guard lock(m_mutex);
     // A sound that goes leaves its samples where it was mixed in until that clip is restored.
+    for (auto& [id, v] : m_voices)
+        if (v.stream)
+            v.stream->SoundGone(&clip);
     for (auto& [target, mixes] : m_mixed)
         for (auto& mix : mixes)
             if (mix.sound == &clip)
@@ -320,6 +438,7 @@ void OpenALAudioBackend::ReleaseClip(const AudioClip& clip) {
     // Voices still on this buffer would keep it alive inside AL; end them first.
     for (auto v = m_voices.begin(); v != m_voices.end();) {
         if (v->second.clip == &clip) {
+            v->second.stream.reset();
             alSourceStop(v->second.source);
             alSourcei(v->second.source, AL_BUFFER, 0);
             alDeleteSources(1, &v->second.source);
@@ -336,9 +455,12 @@ void OpenALAudioBackend::ReleaseClip(const AudioClip& clip) {
 }
 
 bool OpenALAudioBackend::GetHeardPosition(VoiceId voice, double* seconds, double* latency) const {
+    std::lock_guard lock(m_mutex);
     const Voice* v = Find(voice);
     if (!v || !m_getSourcedv)
         return false;
+    if (v->stream)
+        return v->stream->Heard(m_getSourcedv, v->pitch, seconds, latency);
     ALint state = AL_INITIAL;
     alGetSourcei(v->source, AL_SOURCE_STATE, &state);
     if (state != AL_PLAYING)
@@ -440,10 +562,18 @@ double OpenALAudioBackend::MixLeadSeconds() const {
 }
 
 bool OpenALAudioBackend::MixInto(VoiceId voice, const AudioClip& sound, double at, float gain) {
+    std::lock_guard lock(m_mutex);
     auto it = m_voices.find(voice);
     if (it == m_voices.end() || sound.samples() <= 0 || !std::isfinite(at))
         return false;
     const Voice& v = it->second;
+    if (v.stream) {
+        // The mixer reads one update now and the next after it, at the pitch, plus the resampler's frames.
+        const double perUpdate =
+            static_cast<double>(m_updateFrames) * v.pitch * v.clip->sampleRate() / m_deviceRate;
+        return v.stream->Mix(sound, std::llround(at * v.clip->sampleRate()), gain, v.pitch,
+                             static_cast<int64_t>(std::ceil(2.0 * perUpdate)) + 64);
+    }
     const AudioClip& clip = *v.clip;
     if (m_buffers.find(&clip) == m_buffers.end() || !(v.pitch > 0.0f) ||
         (!m_bufferSubData && m_mapped.find(&clip) == m_mapped.end()))
@@ -471,6 +601,14 @@ bool OpenALAudioBackend::MixInto(VoiceId voice, const AudioClip& sound, double a
         return false;
     }
     return true;
+}
+
+bool OpenALAudioBackend::ReadStreamFrames(VoiceId voice, int64_t first, int count, int channel, float* out) {
+    std::lock_guard lock(m_mutex);
+    const Voice* v = Find(voice);
+    if (!v || !v->stream)
+        return false;
+    return v->stream->Read(first, count, channel, out);
 }
 
 }  // namespace Engine

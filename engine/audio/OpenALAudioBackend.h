@@ -1,18 +1,26 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/OpenALStream.h"
 
 namespace Engine {
 
-// Sound through OpenAL: one AL source per voice, one 16-bit buffer per clip (uploaded when the clip
-// first plays, shared by its voices, deleted with the clip; kept mapped where the library can, so that
-// sounds can be mixed into a clip as it plays). Clips with more than two channels are
-// mixed down to stereo. Sources are head-relative: the game's sound is not positional.
+// Sound through OpenAL: one AL source per voice. A decoded clip has one 16-bit buffer (uploaded when
+// the clip first plays, shared by its voices, deleted with the clip; kept mapped where the library can,
+// so that sounds can be mixed into a clip as it plays); a streamed clip plays through a buffer queue per
+// voice (OpenALStream) that a worker thread keeps filled. Clips with more than two channels are mixed
+// down to stereo. Sources are head-relative: the game's sound is not positional. An output that goes
+// away (ALC_EXT_disconnect) reads lost(); its voices then hold their positions. One lock guards every
+// call into the library, from the main thread and the worker.
 class OpenALAudioBackend : public AudioBackend {
 public:
     OpenALAudioBackend() = default;
@@ -42,6 +50,9 @@ public:
     bool GetHeardPosition(VoiceId voice, double* seconds, double* latency) const override;
     bool MixInto(VoiceId voice, const AudioClip& sound, double at, float gain) override;
     double MixLeadSeconds() const override;
+    bool ReadStreamFrames(VoiceId voice, int64_t first, int count, int channel, float* out) override;
+    bool lost() const override { return m_lost.load(); }
+    void Update(float unscaledDeltaTime) override;
 
 private:
     struct Voice {
@@ -50,6 +61,7 @@ private:
         double length = 0.0;         // seconds
         double pendingOffset = 0.0;  // where a stopped voice starts at its next Play
         float pitch = 1.0f;
+        std::unique_ptr<OpenALStream> stream;  // streamed clips
     };
     // A sound mixed into frames [begin, end) of a clip's buffer, stretched by the pitch it plays at.
     struct Mix {
@@ -68,6 +80,9 @@ private:
     // Takes back every sound mixed into the clip's buffer.
     void RestoreMixed(const AudioClip& clip);
     void Close();
+    // The worker: tops up the streams' queues and watches the device's connection.
+    void RunWorker();
+    void CheckConnected();
 
     void* m_device = nullptr;   // ALCdevice*
     void* m_context = nullptr;  // ALCcontext*
@@ -87,6 +102,12 @@ private:
     int m_updateFrames = 1024;        // output frames the mixer renders at a time
     int m_deviceRate = 44100;         // output frames per second
     VoiceId m_nextId = 1;
+
+    mutable std::mutex m_mutex;
+    std::atomic<bool> m_lost{false};
+    std::atomic<bool> m_stopWorker{false};
+    bool m_canTellConnected = false;  // ALC_EXT_disconnect
+    std::thread m_worker;
 };
 
 }  // namespace Engine

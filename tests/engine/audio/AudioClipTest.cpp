@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioStreamReader.h"
+#include "tests/support/AudioFiles.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -212,6 +214,45 @@ TEST_F(AudioClipAsyncTest, DecodeAsyncDeliversOnTheMainThreadInALaterFrame) {
     EXPECT_EQ(log.ErrorCount(), 1);
     EXPECT_TRUE(log.Contains("junk"));
     EXPECT_EQ(order, (std::vector<std::string>{"song", "junk"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioClipTest, LongFilesStreamShortOnesDecodeWholeAndACutSongStillPlaysWithOneError) {
+    const int rate = 44100;
+    auto tone = [](double t) {
+        return 0.4f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 440.0 * t));
+    };
+    const int mp3 = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+    const auto song =
+        TestSupport::AudioFiles::Encode(mp3, 2, rate, TestSupport::AudioFiles::Render(14.0, rate, 2, tone));
+    const auto sound =
+        TestSupport::AudioFiles::Encode(mp3, 2, rate, TestSupport::AudioFiles::Render(2.0, rate, 2, tone));
+
+    TestSupport::LogCapture log;
+    auto streamed = AudioClip::Decode(song, "song");
+    ASSERT_NE(streamed, nullptr);
+    EXPECT_TRUE(streamed->streamed());
+    EXPECT_TRUE(streamed->pcm().empty()) << "a song keeps its encoded file, not 30 MB of samples";
+    EXPECT_NEAR(streamed->length(), 14.0, 0.03);
+    EXPECT_NE(streamed->OpenStream(), nullptr);
+
+    auto whole = AudioClip::Decode(sound, "sound");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_FALSE(whole->streamed());
+    EXPECT_EQ(whole->pcm().size(), static_cast<size_t>(whole->samples()) * 2);
+    EXPECT_EQ(whole->OpenStream(), nullptr);
+    EXPECT_EQ(log.ErrorCount(), 0);
+
+    // A download cut at 60 %: the clip is what decodes, with one error line naming it.
+    auto cut = AudioClip::Decode(std::vector<uint8_t>(song.begin(), song.begin() + song.size() * 6 / 10),
+                                 "cut_song");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_NEAR(cut->length(), 14.0 * 0.6, 0.5);
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_EQ(log.Count("cut_song"), 1);
 }
 
 }  // namespace

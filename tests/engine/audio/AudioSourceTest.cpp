@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +12,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioStreamReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SimulatedClock.h"
 #include "engine/core/Time.h"
+#include "tests/support/AudioFiles.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -387,6 +390,53 @@ TEST_F(AudioSourceTest, SpectrumFollowsVolumeAndIsSilentWhenNothingPlays) {
         source->GetSpectrumData(out.data(), size, channel, FFTWindow::Blackman);
         EXPECT_EQ(log.ErrorCount(), 1);
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.0f; }));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AudioSourceTest, TheSpectrumOfAStreamedSongIsReadWhereItPlaysAndMatchesTheDecodedOne) {
+    // 1 kHz for six seconds, then 3 kHz: the bins tell where the decoder read.
+    const int rate = 44100;
+    auto signal = [](double t) {
+        return 0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * (t < 6.0 ? 1000.0 : 3000.0) * t));
+    };
+    auto bytes = TestSupport::AudioFiles::Encode(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 1, rate,
+                                                 TestSupport::AudioFiles::Render(12.0, rate, 1, signal));
+    auto song = AudioClip::Decode(bytes, "song");
+    ASSERT_TRUE(song && song->streamed());
+    // The same frames decoded whole, for the spectrum the source reads from a clip's own samples.
+    auto reader = song->OpenStream();
+    std::vector<int16_t> pcm(static_cast<size_t>(reader->frames()));
+    pcm.resize(static_cast<size_t>(reader->Read(pcm.data(), static_cast<int>(pcm.size()))));
+    AudioClip decoded("decoded", std::move(pcm), 1, rate);
+
+    AudioSource* streamed = NewSource(song.get());
+    AudioSource* whole = NewSource(&decoded);
+    for (AudioSource* s : {streamed, whole}) {
+        s->setPitch(1.25f);
+        s->Play();
+    }
+    struct Case {
+        float seconds;  // set before the read; < 0 plays on
+        double hz;
+    };
+    const Case cases[] = {{-1.0f, 1250.0}, {8.0f, 3750.0}, {2.0f, 1250.0}, {11.5f, 3750.0}};
+    const int size = 1024;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        for (AudioSource* s : {streamed, whole})
+            if (c.seconds >= 0.0f)
+                s->setTime(c.seconds);
+        Frames(10);
+        std::vector<float> a(size), b(size);
+        streamed->GetSpectrumData(a.data(), size, 0, FFTWindow::Blackman);
+        whole->GetSpectrumData(b.data(), size, 0, FFTWindow::Blackman);
+        EXPECT_LE(std::abs(PeakBin(a) - c.hz / (rate / (2.0 * size))), 1.0);
+        for (int k = 0; k < size; ++k)
+            ASSERT_NEAR(a[k], b[k], 1e-5f) << "bin " << k;
     }
 }
 

@@ -1,10 +1,18 @@
 #include "engine/audio/OpenALAudioBackend.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <thread>
@@ -14,6 +22,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "tests/support/AudioFiles.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -123,6 +132,183 @@ TEST_F(OpenALAudioBackendTest, SourcesCarryOnWhenTheBackendChanges) {
     EXPECT_GE(at, 0.5f - 1e-3f);
     Frames(6);
     EXPECT_NEAR(source->time(), at + 0.1f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// A song long enough to be streamed.
+std::unique_ptr<AudioClip> StreamedSong(
+    double seconds, int rate = 44100, std::function<float(double)> signal = [](double) { return 0.0f; }) {
+    auto bytes = TestSupport::AudioFiles::Encode(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 2, rate,
+                                                 TestSupport::AudioFiles::Render(seconds, rate, 2, signal));
+    auto clip = AudioClip::Decode(bytes, "streamed_song");
+    EXPECT_TRUE(clip && clip->streamed());
+    return clip;
+}
+
+TEST_F(OpenALAudioBackendTest, StreamsASongThroughItsBufferQueueAcrossPausesSeeksAndAStall) {
+    auto song = StreamedSong(12.0);
+    ASSERT_NE(song, nullptr);
+    if (AudioDevice::Init(false) != AudioSystemBackend::OpenAL)
+        GTEST_SKIP() << "no sound output on this machine";
+    TestSupport::LogCapture log;
+    source->setClip(song.get());
+    source->setPitch(1.5f);
+    source->Play();
+    ASSERT_TRUE(RealFramesUntil([&] { return source->time() >= 0.3f; })) << "the stream plays";
+    source->Pause();
+    const float held = source->time();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    Frames(1);
+    EXPECT_FLOAT_EQ(source->time(), held);
+    source->UnPause();
+
+    // The main thread stalls for longer than the queue lasts at this pitch: the worker keeps it fed.
+    const float before = source->time();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    Frames(1);
+    EXPECT_GT(source->time() - before, 1.2f * 1.5f - 0.25f);
+    EXPECT_TRUE(source->isPlaying());
+
+    source->setTime(11.0f);
+    Frames(1);
+    EXPECT_NEAR(source->time(), 11.0f, 0.1f);
+    ASSERT_TRUE(RealFramesUntil([&] { return !source->isPlaying(); })) << "and ends with the song";
+    EXPECT_EQ(source->time(), 0.0f);
+    EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// OpenAL's wave writer records what is played; a test of it runs in its own process (ctest runs each
+// test alone), since the library reads its configuration once.
+class OpenALWaveTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("tempodrive-wave-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        wav = dir / "out.wav";
+        const auto conf = dir / "alsoft.conf";
+        std::ofstream(conf) << "[general]\ndrivers=wave\n[wave]\nfile=" << wav.string() << "\n";
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        EngineFixture::SetUp();
+        Frames(1);
+        source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    }
+    void TearDown() override {
+        AudioDevice::Shutdown();
+        EngineFixture::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    bool OpenWaveWriter() {
+        return AudioDevice::Init(false) == AudioSystemBackend::OpenAL && std::filesystem::exists(wav);
+    }
+    bool RealFramesUntil(const std::function<bool()>& done, int limit = 500) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Frames(1);
+        }
+        return done();
+    }
+
+    std::filesystem::path dir, wav;
+    AudioSource* source = nullptr;
+};
+
+TEST_F(OpenALWaveTest, SoundsMixedIntoAStreamSoundAtTheirExactSample) {
+    auto song = StreamedSong(12.0);
+    ASSERT_NE(song, nullptr);
+    std::vector<float> pulse(200, 0.0f);
+    std::fill(pulse.begin(), pulse.begin() + 4, 0.8f);
+    AudioClip click("click", pulse, 1, 44100);
+    if (!OpenWaveWriter())
+        GTEST_SKIP() << "OpenAL's wave writer is not available";
+    const float pitch = 1.25f;
+    source->setClip(song.get());
+    source->setPitch(pitch);
+    source->Play();
+    ASSERT_TRUE(RealFramesUntil([&] { return source->time() >= 0.5f; }));
+    // The first lands in a chunk already queued, the second in one not decoded yet.
+    const double first = source->time() + 0.3, second = first + 0.6;
+    ASSERT_TRUE(source->MixAt(&click, first, 1.0f));
+    ASSERT_TRUE(source->MixAt(&click, second, 1.0f));
+    ASSERT_TRUE(RealFramesUntil([&] { return source->time() >= second + 0.3; }));
+    AudioDevice::Shutdown();
+
+    SF_INFO info{};
+    SNDFILE* file = sf_open(wav.c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    std::vector<float> out(static_cast<size_t>(info.frames * info.channels));
+    sf_readf_float(file, out.data(), info.frames);
+    sf_close(file);
+    std::vector<int64_t> onsets;
+    for (int64_t i = 0; i < info.frames; ++i)
+        if (std::fabs(out[static_cast<size_t>(i * info.channels)]) > 0.3f &&
+            (onsets.empty() || i - onsets.back() > 2000))
+            onsets.push_back(i);
+    ASSERT_EQ(onsets.size(), 2u);
+    // 0.6 s of the song at 1.25 times its speed, in output frames.
+    const double expected = (second - first) / pitch * info.samplerate;
+    EXPECT_NEAR(static_cast<double>(onsets[1] - onsets[0]), expected, 2.0);
+}
+
+TEST_F(OpenALWaveTest, ALostOutputMovesToTheNextOneThenPlaysOnSilentlyWithOneLineEach) {
+    auto song = StreamedSong(30.0);
+    ASSERT_NE(song, nullptr);
+    // Writes past a size fail as a full disk would: the wave writer then reports itself disconnected.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 400 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    struct Restore {
+        rlimit limit;
+        ~Restore() {
+            setrlimit(RLIMIT_FSIZE, &limit);
+            signal(SIGXFSZ, SIG_DFL);
+        }
+    } restore{old};
+    if (!OpenWaveWriter())
+        GTEST_SKIP() << "OpenAL's wave writer is not available";
+    TestSupport::LogCapture log;
+    source->setClip(song.get());
+    source->Play();
+    float last = 0.0f, largestStep = 0.0f;
+    auto track = [&] {
+        const float now = source->time();
+        largestStep = std::max(largestStep, std::fabs(now - last));
+        last = now;
+    };
+    ASSERT_TRUE(RealFramesUntil([&] {
+        track();
+        return log.Count("was lost") >= 1;
+    })) << "the full file disconnects the output";
+    EXPECT_EQ(log.Count("playing on"), 1) << "the default output opens again (a fresh file)";
+    EXPECT_EQ(AudioDevice::backendKind(), AudioSystemBackend::OpenAL);
+    EXPECT_TRUE(source->isPlaying());
+
+    // The new file fills up too, soon after: no third try, the song goes on silently.
+    ASSERT_TRUE(RealFramesUntil([&] {
+        track();
+        return log.Count("was lost") >= 2;
+    }));
+    EXPECT_EQ(log.Count("playing silently"), 1);
+    EXPECT_EQ(AudioDevice::backendKind(), AudioSystemBackend::Null);
+    EXPECT_TRUE(source->isPlaying());
+    for (int i = 0; i < 20; ++i) {
+        Frames(1);
+        track();
+    }
+    EXPECT_EQ(log.Count("was lost"), 2);
+    EXPECT_LT(largestStep, 0.15f) << "no jump at either change";
+    EXPECT_GT(source->time(), 1.0f);
 }
 
 }  // namespace
