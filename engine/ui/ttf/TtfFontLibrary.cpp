@@ -77,7 +77,7 @@ std::unique_ptr<TtfFontLibrary> TtfFontLibrary::OpenFiles(const std::string& reg
         return nullptr;
     }
     std::unique_ptr<TtfFontLibrary> lib(new TtfFontLibrary(regular, bold));
-    lib->m_fonts[{CollectionIndex(Face::SimplifiedChinese), false, false, 16}] = probe;
+    lib->m_fonts[{CollectionIndex(Face::SimplifiedChinese), false, false, 16}] = OpenFont{probe, 0};
     return lib;
 }
 
@@ -85,9 +85,9 @@ TtfFontLibrary::TtfFontLibrary(std::string regular, std::string bold)
     : m_regular(std::move(regular)), m_bold(std::move(bold)) {}
 
 TtfFontLibrary::~TtfFontLibrary() {
-    for (auto& [key, font] : m_fonts)
-        if (font)
-            TTF_CloseFont(font);
+    for (auto& [key, open] : m_fonts)
+        if (open.font)
+            TTF_CloseFont(open.font);
     m_fonts.clear();
     TTF_Quit();
 }
@@ -120,8 +120,18 @@ _TTF_Font* TtfFontLibrary::Get(const TextStyle& style, int pixelSize) {
     const int index = CollectionIndex(FaceFor(style.font));
     auto key = std::make_tuple(index, style.bold, style.italic, pixelSize);
     auto it = m_fonts.find(key);
-    if (it != m_fonts.end())
-        return it->second;
+    if (it != m_fonts.end()) {
+        it->second.lastUse = ++m_uses;
+        return it->second.font;
+    }
+    if (m_fonts.size() >= kMaxOpenFonts) {
+        auto oldest = std::min_element(m_fonts.begin(), m_fonts.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        if (oldest->second.font)
+            TTF_CloseFont(oldest->second.font);
+        m_fonts.erase(oldest);
+    }
     bool realBold = style.bold && !m_bold.empty();
     TTF_Font* font = TTF_OpenFontIndex(realBold ? m_bold.c_str() : m_regular.c_str(), pixelSize, index);
     if (!font && realBold) {
@@ -141,7 +151,7 @@ _TTF_Font* TtfFontLibrary::Get(const TextStyle& style, int pixelSize) {
             flags |= TTF_STYLE_ITALIC;
         TTF_SetFontStyle(font, flags);
     }
-    m_fonts[key] = font;
+    m_fonts[key] = OpenFont{font, ++m_uses};
     return font;
 }
 

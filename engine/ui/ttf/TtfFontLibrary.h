@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@ public:
     static constexpr const char* kBoldFile = "NotoSansCJK-Bold.ttc";
     static constexpr const char* kPackage = "fonts-noto-cjk";
     static constexpr int kMaxPixelSize = 512;
+    static constexpr size_t kMaxOpenFonts = 12;
 
     // Finds the regular font (the bold one is optional: bold is then synthesised) in the folders of
     // SearchFolders(). Null with *error naming the package to install when it is missing or unreadable.
@@ -40,7 +43,8 @@ public:
     TtfFontLibrary& operator=(const TtfFontLibrary&) = delete;
 
     // The font for the style at a pixel size (clamped to 1..kMaxPixelSize); null only when the file became
-    // unreadable (logged once).
+    // unreadable (logged once). Valid until the next Get: at most kMaxOpenFonts stay open (each face of
+    // the collection holds megabytes of tables), the least recently asked for closes first.
     _TTF_Font* Get(const TextStyle& style, int pixelSize);
 
     // The face used for texts without a font of their own (the language setting picks it).
@@ -60,7 +64,12 @@ private:
 
     std::string m_regular;
     std::string m_bold;
-    std::map<std::tuple<int, bool, bool, int>, _TTF_Font*> m_fonts;  // face, bold, italic, size
+    struct OpenFont {
+        _TTF_Font* font = nullptr;
+        uint64_t lastUse = 0;
+    };
+    std::map<std::tuple<int, bool, bool, int>, OpenFont> m_fonts;  // face, bold, italic, size
+    uint64_t m_uses = 0;
     bool m_reportedFailure = false;
 };
 
