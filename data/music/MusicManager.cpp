@@ -494,9 +494,12 @@ void MusicManager::Update() {
     std::vector<MusicImporter::Outcome> outcomes;
     if (!m_myMusic || !m_myMusic->TakeFinished(outcomes))
         return;
+    m_myMusicFailures = 0;
     for (const MusicImporter::Outcome& outcome : outcomes)
-        if (outcome.status == MusicImporter::Status::Failed)
+        if (outcome.status == MusicImporter::Status::Failed) {
+            ++m_myMusicFailures;
             Engine::Log::Warning("导入失败 " + outcome.file + ": " + outcome.reason);
+        }
     LoadImportedMusic();
 }
 

@@ -142,6 +142,8 @@ public:
     // join the catalogue in the frame the scan ends. False when a scan runs already.
     bool RefreshMyMusic();
     MyMusicScanner::Progress myMusicProgress() const;
+    // Files the last finished scan could not import (each logged with its reason).
+    int myMusicFailures() const { return m_myMusicFailures; }
     // Drops this run's clip of the song so the next load reads its files again (after a beat fix).
     void ForgetClip(const std::string& musicID);
 
@@ -205,6 +207,7 @@ private:
     Engine::SpriteAtlas* m_iconAtlas = nullptr;  // store reference that keeps the covers alive
 
     std::unique_ptr<MyMusicScanner> m_myMusic;
+    int m_myMusicFailures = 0;
     // Covers of imported songs, each its own texture.
     std::unordered_map<std::string, std::unique_ptr<Engine::Sprite>> m_importedIcons;
 

@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdio>
 
+#include "data/localization/LocalizationManager.h"
 #include "data/music/MusicManager.h"
 #include "data/music/import/ImportedMusicLibrary.h"
 #include "engine/audio/AudioClip.h"
@@ -210,11 +211,12 @@ void AdjustBeatsView::Refresh() {
         std::snprintf(text, sizeof text, "%+d ms", m_offsetMs);
         m_offset->setText(text);
     }
+    LocalizationManager* texts = LocalizationManager::Instance();
     if (m_info && !m_taps.empty())
-        m_info->setText("TAPS " + std::to_string(m_taps.size()) + " / " +
-                        std::to_string(BeatMapAdjuster::kMinTaps));
+        m_info->setText(texts->GetLabel("mymusic.adjust.taps", {std::to_string(m_taps.size()),
+                                                                std::to_string(BeatMapAdjuster::kMinTaps)}));
     if (m_playLabel)
-        m_playLabel->setText(isPlaying() ? "STOP" : "PLAY");
+        m_playLabel->setText(texts->GetLabel(isPlaying() ? "mymusic.adjust.stop" : "mymusic.adjust.play"));
 }
 
 }  // namespace TempoDrive

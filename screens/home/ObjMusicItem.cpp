@@ -23,6 +23,7 @@
 #include "race/bootstrap/AssetName.h"
 #include "race/bootstrap/GameApp.h"
 #include "screens/common/ViewControls.h"
+#include "screens/home/AdjustBeatsView.h"
 #include "screens/reward/GetCoinView.h"
 #include "screens/system/LoadingView.h"
 #include "sdk/analytics/Tally_Event.h"
@@ -80,6 +81,7 @@ void ObjMusicItem::FindControls() {
     btnStart = VC::Find<Engine::Button>(this, "BtnStart");
     btnBuyByCoin = VC::Find<Engine::Button>(this, "BtnBuyByCoin");
     btnBuyByAD = VC::Find<Engine::Button>(this, "BtnBuyByAD");
+    btnAdjust = VC::Find<Engine::Button>(this, "BtnAdjust");
     objLock = NodeAt(this, "ObjLock");
     objTags = NodeAt(this, "ObjTags");
 
@@ -89,6 +91,7 @@ void ObjMusicItem::FindControls() {
     VC::OnClick(btnBuyByCoin, [this] { OnClickBuyByCoin(); });
     VC::OnClick(btnBuyByAD, [this] { OnClickBuyByAD(); });
     VC::OnClick(btnStart, [this] { OnClickStart(); });
+    VC::OnClick(btnAdjust, [this] { OnClickAdjust(); });
     Show(objLoading, false);
 
     m_onChangeMusic = NimbusFramework::CallBack<std::string>(this, &ObjMusicItem::OnChangeMusic);
@@ -161,7 +164,7 @@ void ObjMusicItem::RefreshButtons() {
     for (Engine::Component* c :
          {static_cast<Engine::Component*>(btnCollect), static_cast<Engine::Component*>(btnCancelCollect),
           static_cast<Engine::Component*>(btnStart), static_cast<Engine::Component*>(btnBuyByCoin),
-          static_cast<Engine::Component*>(btnBuyByAD)})
+          static_cast<Engine::Component*>(btnBuyByAD), static_cast<Engine::Component*>(btnAdjust)})
         Show(c, false);
     for (Engine::GameObject* o : {objLock, objTags, objPlay, objPause, objPlaying})
         Show(o, false);
@@ -171,6 +174,7 @@ void ObjMusicItem::RefreshButtons() {
     Show(objPlay, playing);
     Show(objPlaying, playing);
     Show(objPause, !playing);
+    Show(btnAdjust, MusicManager::Instance()->IsImported(m_music->id));
     MusicDB* songs = DBManager::music();
     const bool collected = songs->HasCollectMusic(m_music->id);
     Show(btnCancelCollect, collected);
@@ -266,6 +270,14 @@ void ObjMusicItem::OnClickBuyByAD() {
 void ObjMusicItem::OnClickStart() {
     if (m_music)
         StartRace(m_music);
+}
+
+void ObjMusicItem::OnClickAdjust() {
+    if (!m_music)
+        return;
+    // The view plays the song itself, with its clicks.
+    MusicManager::Instance()->Stop();
+    NimbusFramework::UISystem::Instance()->Open<AdjustBeatsView>({}, {std::any(m_music->id)});
 }
 
 void ObjMusicItem::StartRace(Music* music) {

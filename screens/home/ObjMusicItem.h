@@ -20,12 +20,13 @@ class Music;
 // One song row of the home song page and of the song list, shown by a virtual list with a Music* as data:
 // cover, name, singer, best score, difficulty badge, preview play/stop, collect/uncollect, and start (or,
 // for a song the player does not own, buy with coins or unlock by video). The row follows the catalogue's
-// song-change event to mark the song that is playing.
+// song-change event to mark the song that is playing. A song the player imported also has "Adjust beats",
+// which opens AdjustBeatsView on it.
 //
 // Template "UI/UIView/Item/ObjMusicItem.tpl"; controls by path: "ImgHead", "TxtSongName", "TxtSingerName",
 // "TxtScore", "TxtLevel", "Badge/ObjEasy", "Badge/ObjNormal", "Badge/ObjHard", "BtnPlay" with "ObjPlay",
 // "ObjPause", "ObjLoading", "ObjPlaying", "BtnCollect", "BtnCancelCollect", "BtnStart", "BtnBuyByCoin"
-// (price "BtnBuyByCoin/TxtPrice"), "BtnBuyByAD", "ObjLock", "ObjTags".
+// (price "BtnBuyByCoin/TxtPrice"), "BtnBuyByAD", "BtnAdjust", "ObjLock", "ObjTags".
 class ObjMusicItem : public NimbusFramework::IVirtualListItem {
 public:
     Engine::Sprite* defaultMusicIcon = nullptr;
@@ -48,6 +49,7 @@ public:
     Engine::Button* btnStart = nullptr;
     Engine::Button* btnBuyByCoin = nullptr;
     Engine::Button* btnBuyByAD = nullptr;
+    Engine::Button* btnAdjust = nullptr;
     Engine::GameObject* objLock = nullptr;
     Engine::GameObject* objTags = nullptr;
     Music* m_music = nullptr;
@@ -62,6 +64,7 @@ public:
     void OnClickBuyByCoin();
     void OnClickBuyByAD();
     void OnClickStart();
+    void OnClickAdjust();
 
     // Starts a race of the song from a song row: the startup report, the preview stopped, the song
     // selected and the loading screen opened with InitScene songList.

@@ -159,8 +159,8 @@
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [-350, 0],
-                "size": [320, 110]
+                "pos": [-390, 0],
+                "size": [255, 110]
               },
               "components": [
                 {
@@ -230,7 +230,7 @@
                     {
                       "type": "Text",
                       "text": "ALL",
-                      "fontSize": 40,
+                      "fontSize": 34,
                       "color": "#FFFFFF",
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
@@ -250,8 +250,8 @@
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 0],
-                "size": [320, 110]
+                "pos": [-130, 0],
+                "size": [255, 110]
               },
               "components": [
                 {
@@ -321,7 +321,7 @@
                     {
                       "type": "Text",
                       "text": "NEW",
-                      "fontSize": 40,
+                      "fontSize": 34,
                       "color": "#FFFFFF",
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
@@ -341,8 +341,8 @@
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [350, 0],
-                "size": [320, 110]
+                "pos": [130, 0],
+                "size": [255, 110]
               },
               "components": [
                 {
@@ -412,7 +412,7 @@
                     {
                       "type": "Text",
                       "text": "MY FAVOURITES",
-                      "fontSize": 40,
+                      "fontSize": 34,
                       "color": "#FFFFFF",
                       "alignment": "MiddleCenter",
                       "raycastTarget": false,
@@ -421,6 +421,97 @@
                     {
                       "type": "LocalizationText",
                       "key": "MusicList_MyCollect"
+                    }
+                  ]
+                }
+              ]
+            },
+            {
+              "name": "TogMyMusic",
+              "rect": {
+                "anchorMin": [0.5, 0.5],
+                "anchorMax": [0.5, 0.5],
+                "pivot": [0.5, 0.5],
+                "pos": [390, 0],
+                "size": [255, 110]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF00"
+                },
+                {
+                  "type": "Toggle",
+                  "isOn": false,
+                  "group": "Main/Tabs",
+                  "graphic": "Main/Tabs/TogMyMusic/Img_Light",
+                  "transition": "None"
+                }
+              ],
+              "children": [
+                {
+                  "name": "Img_Normal",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#1A2045",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Img_Light",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#33E1FF",
+                      "raycastTarget": false
+                    }
+                  ],
+                  "children": [
+                    {
+                      "name": "Line",
+                      "rect": {
+                        "anchorMin": [0, 0],
+                        "anchorMax": [1, 0],
+                        "pivot": [0.5, 0],
+                        "pos": [0, 0],
+                        "size": [0, 8]
+                      },
+                      "components": [
+                        {
+                          "type": "Image",
+                          "color": "#FF3FA4",
+                          "raycastTarget": false
+                        }
+                      ]
+                    }
+                  ]
+                },
+                {
+                  "name": "TxtTitle",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Text",
+                      "text": "MY MUSIC",
+                      "fontSize": 34,
+                      "color": "#FFFFFF",
+                      "alignment": "MiddleCenter",
+                      "raycastTarget": false,
+                      "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "mymusic.tab"
                     }
                   ]
                 }
@@ -470,6 +561,161 @@
                 "pos": [0, 0],
                 "size": [1040, 0]
               }
+            }
+          ]
+        },
+        {
+          "name": "MyMusicBar",
+          "rect": {
+            "anchorMin": [0.5, 1],
+            "anchorMax": [0.5, 1],
+            "pivot": [0.5, 1],
+            "pos": [0, -445],
+            "size": [1040, 135]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#151A33",
+              "raycastTarget": false
+            }
+          ],
+          "children": [
+            {
+              "name": "Accent",
+              "rect": {
+                "anchorMin": [0, 0],
+                "anchorMax": [0, 1],
+                "pivot": [0, 0.5],
+                "pos": [0, 0],
+                "size": [10, 0]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FF3FA4",
+                  "raycastTarget": false
+                }
+              ]
+            },
+            {
+              "name": "TxtStatus",
+              "rect": {
+                "anchorMin": [0, 1],
+                "anchorMax": [1, 1],
+                "pivot": [0, 1],
+                "pos": [36, -18],
+                "size": [-330, 60]
+              },
+              "components": [
+                {
+                  "type": "Text",
+                  "text": "",
+                  "fontSize": 34,
+                  "color": "#FFFFFF",
+                  "alignment": "MiddleLeft",
+                  "raycastTarget": false,
+                  "bold": true
+                }
+              ]
+            },
+            {
+              "name": "Progress",
+              "rect": {
+                "anchorMin": [0, 0],
+                "anchorMax": [1, 0],
+                "pivot": [0, 0],
+                "pos": [36, 26],
+                "size": [-330, 18]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF1F",
+                  "raycastTarget": false
+                }
+              ],
+              "children": [
+                {
+                  "name": "ImgFill",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#33E1FF",
+                      "raycastTarget": false,
+                      "imageType": "Filled",
+                      "fillMethod": "Horizontal",
+                      "fillAmount": 0
+                    }
+                  ]
+                }
+              ]
+            },
+            {
+              "name": "BtnRefresh",
+              "rect": {
+                "anchorMin": [1, 0.5],
+                "anchorMax": [1, 0.5],
+                "pivot": [1, 0.5],
+                "pos": [-24, 0],
+                "size": [240, 90]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FF3FA4"
+                },
+                {
+                  "type": "Button"
+                }
+              ],
+              "children": [
+                {
+                  "name": "TxtLabel",
+                  "rect": {
+                    "stretch": true
+                  },
+                  "components": [
+                    {
+                      "type": "Text",
+                      "text": "REFRESH",
+                      "fontSize": 36,
+                      "color": "#FFFFFF",
+                      "alignment": "MiddleCenter",
+                      "raycastTarget": false,
+                      "bold": true
+                    },
+                    {
+                      "type": "LocalizationText",
+                      "key": "mymusic.refresh"
+                    }
+                  ]
+                }
+              ]
+            }
+          ]
+        },
+        {
+          "name": "TxtEmpty",
+          "rect": {
+            "anchorMin": [0.5, 0.5],
+            "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5],
+            "pos": [0, -60],
+            "size": [920, 600]
+          },
+          "components": [
+            {
+              "type": "Text",
+              "text": "",
+              "fontSize": 40,
+              "color": "#B8C2E8",
+              "alignment": "MiddleCenter",
+              "raycastTarget": false,
+              "lineSpacing": 1.2
             }
           ]
         },

@@ -65,7 +65,9 @@ bool AudioDecoder::Probe(const std::string& path, std::string& error) {
     // The header's length is only a hint (some files lie): the decoded frames decide, and reading stops
     // just past the limit so a huge file costs no more memory than the longest song allowed.
     const double claimed = static_cast<double>(info.frames) / info.samplerate;
-    if (info.frames > 0 && claimed > kMaxSeconds * 1.5) {
+    // A claim the file is too small to hold (less than 1 kB a second) is a lie; decoding decides.
+    const auto bytes = static_cast<double>(std::filesystem::file_size(path, ec));
+    if (info.frames > 0 && claimed > kMaxSeconds * 1.5 && bytes >= claimed * 1000.0) {
         error = "太长(" + Seconds(claimed / 60.0) + " 分钟,最长 " + Seconds(kMaxSeconds / 60.0) + " 分钟)";
         return false;
     }
@@ -86,6 +88,9 @@ bool AudioDecoder::Decode(const std::string& path, Audio& out, std::string& erro
     // Surround files keep their front pair: the game plays stereo.
     audio.channels = std::min(info.channels, 2);
     audio.sampleRate = info.samplerate;
+    if (info.frames > 0)
+        audio.interleaved.reserve(static_cast<size_t>(std::min(info.frames, limit)) *
+                                  static_cast<size_t>(audio.channels));
     constexpr sf_count_t kChunk = 65536;
     std::vector<float> chunk(static_cast<size_t>(kChunk * info.channels));
     sf_count_t total = 0;

@@ -118,7 +118,12 @@ MusicImporter::Outcome MusicImporter::Import(const std::string& path, const Prog
         if (progress)
             progress(p);
     };
+    // Files this import wrote: a later failure takes them away again, so a refused file leaves nothing.
+    std::vector<std::string> written;
     auto fail = [&](std::string reason) {
+        std::error_code ignored;
+        for (const std::string& file : written)
+            fs::remove(file, ignored);
         out.status = Status::Failed;
         out.reason = std::move(reason);
         return out;
@@ -175,12 +180,15 @@ MusicImporter::Outcome MusicImporter::Import(const std::string& path, const Prog
         cover = CoverMaker::Generate(id);
     if (!CoverMaker::WritePng(m_library.CoverPath(id), cover, error))
         return fail("无法写入封面: " + error);
+    written.push_back(m_library.CoverPath(id));
     if (!ImportedMusicLibrary::WriteFileAtomically(m_library.BeatMapPath(id),
                                                    BeatMapMaker::ToJson(map.points), error))
         return fail(error);
+    written.push_back(m_library.BeatMapPath(id));
     report(0.7f);
     if (!EncodeMp3(m_library.AudioPath(id), audio, entry.gainDb, error))
         return fail(error);
+    written.push_back(m_library.AudioPath(id));
     report(0.95f);
     // The entry goes in last: until then the song is not in the catalogue.
     if (!m_library.Put(entry, error))

@@ -14,8 +14,8 @@ MyMusicScanner::~MyMusicScanner() {
         m_worker.join();
 }
 
-std::string MyMusicScanner::folder() const {
-    return (std::filesystem::path(m_dataFolder) / kFolder).string();
+std::string MyMusicScanner::FolderFor(const std::string& dataFolder) {
+    return (std::filesystem::path(dataFolder) / kFolder).string();
 }
 
 bool MyMusicScanner::Start() {

@@ -37,7 +37,8 @@ public:
     Progress progress() const;
     // Once per finished scan: true with the outcome of every file (the worker has ended).
     bool TakeFinished(std::vector<MusicImporter::Outcome>& outcomes);
-    std::string folder() const;
+    std::string folder() const { return FolderFor(m_dataFolder); }
+    static std::string FolderFor(const std::string& dataFolder);
 
 private:
     void Run();

@@ -654,6 +654,48 @@
           ]
         }
       ]
+    },
+    {
+      "name": "BtnAdjust",
+      "rect": {
+        "anchorMin": [1, 1],
+        "anchorMax": [1, 1],
+        "pivot": [1, 1],
+        "pos": [-28, -10],
+        "size": [230, 44]
+      },
+      "components": [
+        {
+          "type": "Image",
+          "color": "#2A3470"
+        },
+        {
+          "type": "Button"
+        }
+      ],
+      "children": [
+        {
+          "name": "TxtLabel",
+          "rect": {
+            "stretch": true
+          },
+          "components": [
+            {
+              "type": "Text",
+              "text": "ADJUST BEATS",
+              "fontSize": 26,
+              "color": "#33E1FF",
+              "alignment": "MiddleCenter",
+              "raycastTarget": false,
+              "bold": true
+            },
+            {
+              "type": "LocalizationText",
+              "key": "mymusic.adjust.title"
+            }
+          ]
+        }
+      ]
     }
   ]
 }
