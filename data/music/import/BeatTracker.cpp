@@ -111,6 +111,96 @@ std::vector<double> TrackQm(const std::vector<float>& mono, int sampleRate) {
     return beats;
 }
 
+// --- Checks of the tracked beats against the snare range ---
+
+// Onset strength of the snare and clap range, one value per kOnsetHop samples: the rise of the log energy
+// of the signal band-passed to about 500..3000 Hz. Kicks and bass lines (often syncopated) lie below it,
+// hats and cymbals (often on the off-beats) above.
+constexpr size_t kOnsetHop = 256;
+constexpr double kBandLowHz = 500.0;
+constexpr double kBandHighHz = 3000.0;
+// Off-beat onsets this much stronger than on-beat ones move the beats by half a beat.
+constexpr double kOffBeatRatio = 1.25;
+// Beats at either end with less than this fraction of the median onset strength lie over silence or a
+// fading tail.
+constexpr double kQuietFraction = 0.3;
+
+std::vector<double> SnareOnsets(const std::vector<float>& mono, int sampleRate) {
+    // Two one-pole low-passes at the top of the band, then two one-pole high-passes at its bottom.
+    const double low = std::exp(-2.0 * M_PI * kBandHighHz / sampleRate);
+    const double high = std::exp(-2.0 * M_PI * kBandLowHz / sampleRate);
+    double l1 = 0.0, l2 = 0.0, h1 = 0.0, h2 = 0.0;
+    std::vector<double> energy(mono.size() / kOnsetHop + 1, 0.0);
+    for (size_t i = 0; i < mono.size(); ++i) {
+        l1 = (1.0 - low) * mono[i] + low * l1;
+        l2 = (1.0 - low) * l1 + low * l2;
+        h1 = (1.0 - high) * l2 + high * h1;
+        const double once = l2 - h1;
+        h2 = (1.0 - high) * once + high * h2;
+        const double band = once - h2;
+        energy[i / kOnsetHop] += band * band;
+    }
+    std::vector<double> onset(energy.size(), 0.0);
+    double previous = std::log(1e-10);
+    for (size_t k = 0; k < energy.size(); ++k) {
+        const double level = std::log(energy[k] / kOnsetHop + 1e-10);
+        onset[k] = std::max(0.0, level - previous);
+        previous = level;
+    }
+    return onset;
+}
+
+// The strongest onset within +-tolerance seconds of t.
+double PeakNear(const std::vector<double>& onset, int sampleRate, double t, double tolerance) {
+    const double rate = static_cast<double>(sampleRate) / kOnsetHop;
+    const long from = std::max(0L, static_cast<long>(std::floor((t - tolerance) * rate)));
+    const long to =
+        std::min(static_cast<long>(onset.size()) - 1, static_cast<long>(std::ceil((t + tolerance) * rate)));
+    double best = 0.0;
+    for (long k = from; k <= to; ++k)
+        best = std::max(best, onset[static_cast<size_t>(k)]);
+    return best;
+}
+
+// A tracker can lock on the off-beats when the kick or the bass is syncopated; snares and claps mark the
+// beats, so beats with clearly more snare onsets between them than on them move by half a beat.
+void FixOffBeatPhase(std::vector<double>& beats, const std::vector<double>& onset, int sampleRate) {
+    if (beats.size() < 8)
+        return;
+    double on = 0.0, off = 0.0;
+    for (size_t i = 0; i + 1 < beats.size(); ++i) {
+        on += PeakNear(onset, sampleRate, beats[i], 0.035);
+        off += PeakNear(onset, sampleRate, 0.5 * (beats[i] + beats[i + 1]), 0.035);
+    }
+    if (off <= on * kOffBeatRatio)
+        return;
+    std::vector<double> moved;
+    moved.reserve(beats.size());
+    for (size_t i = 0; i + 1 < beats.size(); ++i)
+        moved.push_back(0.5 * (beats[i] + beats[i + 1]));
+    beats = std::move(moved);
+}
+
+// The trackers carry their grid on over the silence before the music and the ringing after its end.
+void TrimQuietEnds(std::vector<double>& beats, const std::vector<double>& onset, int sampleRate) {
+    if (beats.size() < 8)
+        return;
+    std::vector<double> strength(beats.size());
+    for (size_t i = 0; i < beats.size(); ++i)
+        strength[i] = PeakNear(onset, sampleRate, beats[i], 0.05);
+    std::vector<double> sorted = strength;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2),
+                     sorted.end());
+    const double floor = kQuietFraction * sorted[sorted.size() / 2];
+    size_t first = 0, last = beats.size();
+    while (first < last && strength[first] < floor)
+        ++first;
+    while (last > first && strength[last - 1] < floor)
+        --last;
+    beats.erase(beats.begin() + static_cast<std::ptrdiff_t>(last), beats.end());
+    beats.erase(beats.begin(), beats.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
 }  // namespace
 
 std::vector<double> BeatTracker::Track(const std::vector<float>& mono, int sampleRate, Method method) {
@@ -129,6 +219,9 @@ std::vector<double> BeatTracker::Track(const std::vector<float>& mono, int sampl
     const double length = static_cast<double>(mono.size()) / sampleRate;
     beats.erase(std::remove_if(beats.begin(), beats.end(), [&](double t) { return t < 0.0 || t >= length; }),
                 beats.end());
+    const std::vector<double> onset = SnareOnsets(mono, sampleRate);
+    FixOffBeatPhase(beats, onset, sampleRate);
+    TrimQuietEnds(beats, onset, sampleRate);
     return beats;
 }
 
