@@ -1057,17 +1057,17 @@
                 ],
                 "pos": [
                   0,
-                  -8
+                  0
                 ],
                 "size": [
-                  792,
-                  150
+                  820,
+                  6
                 ]
               },
               "components": [
                 {
                   "type": "Image",
-                  "color": "#FFFFFF14",
+                  "color": "#FFFFFF30",
                   "raycastTarget": false
                 }
               ]
