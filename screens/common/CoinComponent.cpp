@@ -1,6 +1,5 @@
 #include "screens/common/CoinComponent.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -23,19 +22,12 @@
 namespace TempoDrive {
 
 namespace {
-// The number a label shows; 0 for a label that holds none yet.
 // Counters in the order they were last enabled; dead entries are dropped on use.
 std::vector<Engine::Ref<CoinComponent>>& Counters() {
     static std::vector<Engine::Ref<CoinComponent>> counters;
     return counters;
 }
 
-int Shown(const Engine::Text* label) {
-    const std::string& text = label->text();
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 }  // namespace
 
 void CoinComponent::Awake() {
@@ -45,8 +37,9 @@ void CoinComponent::Awake() {
     UserInfoDB* user = DBManager::userInfo();
     if (!user)
         return;
+    m_shown = user->coin.value();
     if (txtCoinCount)
-        txtCoinCount->setText(RollCounter::Format(user->coin.value()));
+        txtCoinCount->setText(RollCounter::Format(m_shown));
     m_listener = NimbusFramework::CallBack<int>(this, &CoinComponent::OnCoinChange);
     user->coin.onValueChange().AddListener(m_listener);
 }
@@ -91,8 +84,11 @@ void CoinComponent::OnCoinChange(int coins) {
     if (m_roll)
         m_roll->Kill();
     Engine::Text* label = txtCoinCount;
-    m_roll = Engine::Tweens::Counter(Shown(label), coins, kRollSeconds,
-                                     [label](int value) { label->setText(RollCounter::Format(value)); })
+    m_roll = Engine::Tweens::Counter(m_shown, coins, kRollSeconds,
+                                     [this, label](int value) {
+                                         m_shown = value;
+                                         label->setText(RollCounter::Format(value));
+                                     })
                  ->SetTarget(Engine::Ref<Engine::Object>(label))
                  ->SetUnscaledTime();
 }

@@ -16,7 +16,8 @@ namespace TempoDrive {
 // The coin balance where coins are earned or spent, with its button to the coin offer. Layout entry
 // {"type": "CoinComponent"} on a node with the children "TxtCoinCount" (the number) and "BtnBuyCoin".
 // The number follows the player's `coin`: after any change it counts from what it shows to the new value
-// in kRollSeconds, on unscaled time (a paused race still shows its coins arrive), without separators.
+// in kRollSeconds, on unscaled time (a paused race still shows its coins arrive), in the game's one number
+// format (RollCounter::Format).
 class CoinComponent : public Engine::Component {
 public:
     static constexpr float kRollSeconds = 1.0f;
@@ -41,6 +42,7 @@ private:
     void OnCoinChange(int coins);
 
     NimbusFramework::CallBack<int> m_listener;
+    int m_shown = 0;  // the value on the label (its text carries separators)
     Engine::TweenPtr m_roll;
 };
 

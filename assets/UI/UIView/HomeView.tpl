@@ -1231,35 +1231,42 @@
           },
           "children": [
             {
+              "name": "TxtTitle",
+              "rect": {
+                "anchorMin": [0.5, 1],
+                "anchorMax": [0.5, 1],
+                "pivot": [0.5, 1],
+                "pos": [0, -60],
+                "size": [900, 120]
+              },
+              "components": [
+                {
+                  "type": "Text",
+                  "text": "SETTINGS",
+                  "fontSize": 80,
+                  "color": "#33E1FF",
+                  "alignment": "MiddleCenter",
+                  "raycastTarget": false,
+                  "bold": true
+                },
+                {
+                  "type": "LocalizationText",
+                  "key": "home.settings"
+                }
+              ]
+            },
+            {
               "name": "SettingPage",
               "rect": {
-                "stretch": true
+                "anchorMin": [0.5, 1],
+                "anchorMax": [0.5, 1],
+                "pivot": [0.5, 1],
+                "pos": [0, -230],
+                "size": [900, 1180]
               },
-              "children": [
+              "components": [
                 {
-                  "name": "TxtTitle",
-                  "rect": {
-                    "anchorMin": [0.5, 1],
-                    "anchorMax": [0.5, 1],
-                    "pivot": [0.5, 1],
-                    "pos": [0, -80],
-                    "size": [900, 120]
-                  },
-                  "components": [
-                    {
-                      "type": "Text",
-                      "text": "SETTINGS",
-                      "fontSize": 80,
-                      "color": "#33E1FF",
-                      "alignment": "MiddleCenter",
-                      "raycastTarget": false,
-                      "bold": true
-                    },
-                    {
-                      "type": "LocalizationText",
-                      "key": "home.settings"
-                    }
-                  ]
+                  "type": "SettingPage"
                 }
               ]
             }

@@ -8,7 +8,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include "data/music/Music.h"
 #include "data/music/MusicManager.h"
+#include "data/store/DBManager.h"
+#include "data/store/UserInfoDB.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -25,8 +29,10 @@
 #include "race/scenes/HomeScene.h"
 #include "race/scenes/StageController.h"
 #include "race/vehicle/BaseVehicleController.h"
+#include "race/vehicle/VehicleTemplates.h"
 #include "screens/garage/DragHandler.h"
 #include "screens/home/SearchComponent.h"
+#include "screens/setting/MusicSettingView.h"
 #include "tests/screens/ScreenFixture.h"
 
 namespace ScreenTests {
@@ -126,6 +132,71 @@ TEST_F(HomeViewTest, TheTurntableShowsTheEquippedVehicleTurnsAndFollowsTheDrag) 
     // Another vehicle selected anywhere appears on the turntable.
     NimbusFramework::EventCenter::Broadcast(EventName::SelectVehicle, 3);
     EXPECT_EQ(stage->currentVehicleId, 3);
+}
+
+TEST_F(HomeViewTest, TheSettingTabShowsTheSettingRowsAndTheCoinCounterFollowsTheCoins) {
+    const std::string rows = "Pages/SettingPage/SettingPage/SettingPage/Rows/";
+    EXPECT_FALSE(ActiveAt(home, "Pages/SettingPage"));
+    ASSERT_TRUE(Click(home, "TabBar/SettingPageToggle"));
+    EXPECT_TRUE(ActiveAt(home, "Pages/SettingPage"));
+    EXPECT_FALSE(ActiveAt(home, "Pages/MusicPage"));
+    for (const char* row : {"BtnMusic", "BtnSensitivity", "BtnVibrate", "BtnLanguage", "BtnRate"})
+        EXPECT_TRUE(ActiveAt(home, rows + row)) << row;
+    ASSERT_TRUE(Click(home, rows + "BtnMusic"));
+    Frames(2);
+    EXPECT_TRUE(IsOpen<MusicSettingView>());
+    ui->Close<MusicSettingView>();
+
+    // The top bar's counter is on every page; it rolls to a new balance within a second, and the next
+    // change rolls on from the shown number.
+    ASSERT_TRUE(Click(home, "TabBar/VehiclePageToggle"));
+    EXPECT_TRUE(ActiveAt(home, "TopBar/Coin"));
+    EXPECT_EQ(TextAt(home, "TopBar/Coin/TxtCoinCount"), "0");
+    DBManager::userInfo()->coin.setValue(1250);
+    Frames(70);
+    EXPECT_EQ(TextAt(home, "TopBar/Coin/TxtCoinCount"), "1,250");
+    DBManager::userInfo()->coin.setValue(1300);
+    Frames(30);
+    EXPECT_EQ(TextAt(home, "TopBar/Coin/TxtCoinCount").rfind("1,2", 0), 0u)
+        << TextAt(home, "TopBar/Coin/TxtCoinCount");
+    Frames(40);
+    EXPECT_EQ(TextAt(home, "TopBar/Coin/TxtCoinCount"), "1,300");
+}
+
+// The equipped vehicle's template is gone: the turntable stays empty, the failure is logged and the
+// loading ring still goes away.
+class HomeTurntableFailureTest : public ScreenFixture {
+protected:
+    void TearDown() override {
+        Engine::Log::RemoveSink(m_sink);
+        VehicleTemplates::RegisterAll();
+        ScreenFixture::TearDown();
+    }
+    int m_sink = -1;
+};
+
+TEST_F(HomeTurntableFailureTest, AVehicleTemplateThatFailsLeavesTheTurntableEmptyAndHidesTheRing) {
+    std::vector<std::string> errors;
+    m_sink = Engine::Log::AddSink([&errors](Engine::LogLevel level, const std::string& line) {
+        if (level == Engine::LogLevel::Error)
+            errors.push_back(line);
+    });
+    HomeScene::Build(*Engine::Runtime::Instance().scenes().activeScene());
+    Engine::AssetStore::Unregister(VehicleTemplates::VehicleAddress(1));
+    StageController* stage = StageController::instance.get();
+    ASSERT_NE(stage, nullptr);
+    HomeView* home = OpenNow<HomeView>();
+    ASSERT_NE(home, nullptr);
+    Engine::GameObject* ring = Child(home, "Pages/VehiclePage/LoadingRing");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->activeSelf());
+    ASSERT_TRUE(FramesUntil([&] { return !ring->activeSelf(); }, 60));
+    EXPECT_FALSE(stage->m_VehicleController.valid());
+    EXPECT_EQ(stage->_trsStage->gameObject()->GetComponentInChildren<BaseVehicleController>(true), nullptr);
+    EXPECT_NE(std::find_if(
+                  errors.begin(), errors.end(),
+                  [](const std::string& e) { return e.find("转台载具模板加载失败") != std::string::npos; }),
+              errors.end());
 }
 
 }  // namespace
