@@ -40,6 +40,7 @@
 #include "race/timeline/MusicClockSync.h"
 #include "race/timeline/MusicMedia.h"
 #include "race/track/RhythmPlanner.h"
+#include "race/vehicle/CarController.h"
 #include "race/vehicle/MoveController.h"
 #include "sdk/facade/SdkRuntimeFlags.h"
 #include "sdk/host/SimulatedNativeHost.h"
@@ -160,6 +161,21 @@ ordered_json SavedValues() {
     return saved;
 }
 
+// The vehicle waiting in (or driving) the game scene as the player sees it: its id and, for a car, the
+// paint and tyre it shows (a preview shows until the garage puts the saved ones back). Null outside it.
+ordered_json LobbyVehicle() {
+    const GameManager* gm = GameManager::Instance;
+    if (!gm || !gm->vehicle)
+        return nullptr;
+    ordered_json shown;
+    shown["vehicle"] = gm->vehicle->vehicleID;
+    if (const auto* car = dynamic_cast<const CarController*>(gm->vehicle)) {
+        shown["paint"] = car->currentVehicleSkinId();
+        shown["tyre"] = car->currentTyreSkinId();
+    }
+    return shown;
+}
+
 std::string ModeName() {
     const GameApp* app = GameApp::Instance();
     return EnumMemberName(app ? app->gameMode : GameMode::default_song);
@@ -177,8 +193,11 @@ void RunReport::CollectErrors() {
     if (m_logSink)
         return;
     m_logSink = Engine::Log::AddSink([this](Engine::LogLevel level, const std::string& line) {
+        const std::string_view tip = LocalizationManager::kTipLogPrefix;
         if (level == Engine::LogLevel::Error)
             m_errors.push_back(line);
+        else if (level == Engine::LogLevel::Info && line.starts_with(tip))
+            m_tips.push_back(line.substr(tip.size()));
     });
 }
 
@@ -481,6 +500,8 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
                                 ? Engine::Runtime::Instance().scenes().activeScene()->name()
                                 : std::string();
     report["userProperties"] = properties;
+    report["tips"] = m_tips;
+    report["lobbyVehicle"] = LobbyVehicle();
     report["saved"] = SavedValues();
     report["errorLines"] = m_errors;
     report["failures"] = m_failures;

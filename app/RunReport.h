@@ -129,6 +129,7 @@ private:
     std::vector<Race> m_races;
     std::vector<std::string> m_errors;
     std::vector<std::string> m_failures;
+    std::vector<std::string> m_tips;  // toast texts, in order
     std::vector<double> m_runningCpu;
     // Main-thread CPU of each running frame: all of it, and all but the render phase (the back end's
     // GL calls and the driver work they do on this thread).

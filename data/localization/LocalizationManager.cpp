@@ -118,10 +118,9 @@ void LocalizationManager::TipById(int number) const {
 }
 
 void LocalizationManager::ShowTip(const std::string& message) const {
+    Engine::Log::Info(kTipLogPrefix + message);
     if (m_tipPresenter)
         m_tipPresenter(message);
-    else
-        Engine::Log::Info("提示: " + message);
 }
 
 void LocalizationManager::ChangeLanguage(LanguageType languageType) {

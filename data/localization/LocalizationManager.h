@@ -50,6 +50,9 @@ public:
     // the rewarded video is not ready); "*" and an error logged when there is neither.
     std::string GetTipText(int number) const;
 
+    // Every tip is also logged as an info line starting with this (the run report lists them).
+    static constexpr const char* kTipLogPrefix = "提示: ";
+
     // Shows the key's text as a short tip (TipsView::ShowTips through the tip presenter).
     void Tip(LocalizationKey key) const;
     // Shows a numbered text (GetTipText) as a short tip.

@@ -31,8 +31,9 @@ void WithAtlas(const char* address, Engine::Transform* content,
         });
 }
 
+// Rows are named after what they sell ("Vehicle3", "Paint12", "Tyre4") so a path can name one.
 template <class Row>
-Row* MakeRow(Engine::Prefab* rowTemplate, Engine::Transform* content, float scale) {
+Row* MakeRow(Engine::Prefab* rowTemplate, Engine::Transform* content, float scale, const std::string& name) {
     Engine::GameObject* object = rowTemplate ? rowTemplate->Instantiate(content) : nullptr;
     Row* row = object ? object->GetComponent<Row>() : nullptr;
     if (!row) {
@@ -42,6 +43,7 @@ Row* MakeRow(Engine::Prefab* rowTemplate, Engine::Transform* content, float scal
         return nullptr;
     }
     object->transform()->setLocalScale(glm::vec3(scale));
+    object->setName(name);
     return row;
 }
 
@@ -59,7 +61,8 @@ void GarageListBuilder::FillVehicles(Engine::Transform* content, Engine::Prefab*
         kVehicleAtlas, content, [target, rowTemplate, scale, isMainShop, done](Engine::SpriteAtlas* atlas) {
             std::vector<ObjSelectVehicleItem*> rows;
             for (const VehicleTable& table : DBManager::vehicle()->GetAllVehicleTable(true))
-                if (auto* row = MakeRow<ObjSelectVehicleItem>(rowTemplate, target.get(), scale)) {
+                if (auto* row = MakeRow<ObjSelectVehicleItem>(rowTemplate, target.get(), scale,
+                                                              "Vehicle" + std::to_string(table.id))) {
                     row->Init(table, SpriteOf(atlas, "VehicleIcon" + std::to_string(table.id)), isMainShop);
                     rows.push_back(row);
                 }
@@ -74,7 +77,8 @@ void GarageListBuilder::FillPaints(Engine::Transform* content, Engine::Prefab* r
     WithAtlas(kSprayAtlas, content,
               [target, rowTemplate, scale, isMainShop, done](Engine::SpriteAtlas* atlas) {
                   for (const VehicleSkinTable& table : DBManager::vehicle()->GetAllVehicleSkinTable(true))
-                      if (auto* row = MakeRow<ObjSelectVehicleSkinItem>(rowTemplate, target.get(), scale))
+                      if (auto* row = MakeRow<ObjSelectVehicleSkinItem>(rowTemplate, target.get(), scale,
+                                                                        "Paint" + std::to_string(table.id)))
                           row->Init(table, SpriteOf(atlas, "Spray" + std::to_string(table.id)), isMainShop);
                   if (done)
                       done();
@@ -87,7 +91,8 @@ void GarageListBuilder::FillTyres(Engine::Transform* content, Engine::Prefab* ro
     WithAtlas(kTyreAtlas, content,
               [target, rowTemplate, scale, isMainShop, done](Engine::SpriteAtlas* atlas) {
                   for (const TyreSkinTable& table : DBManager::vehicle()->GetAllTyreSkinTables(true))
-                      if (auto* row = MakeRow<ObjSelectTyreSkinItem>(rowTemplate, target.get(), scale))
+                      if (auto* row = MakeRow<ObjSelectTyreSkinItem>(rowTemplate, target.get(), scale,
+                                                                     "Tyre" + std::to_string(table.id)))
                           row->Init(table, SpriteOf(atlas, "Tyre" + std::to_string(table.id)), isMainShop);
                   if (done)
                       done();

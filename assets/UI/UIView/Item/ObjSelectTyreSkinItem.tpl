@@ -133,7 +133,7 @@
           "components": [
             {
               "type": "Image",
-              "color": "#0B0E1A",
+              "color": "#FFFFFF",
               "sprite": "UI/Icon/Check",
               "preserveAspect": true,
               "raycastTarget": false

@@ -173,7 +173,7 @@
           "components": [
             {
               "type": "Image",
-              "color": "#0B0E1A",
+              "color": "#FFFFFF",
               "sprite": "UI/Icon/Check",
               "preserveAspect": true,
               "raycastTarget": false
