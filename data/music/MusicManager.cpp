@@ -566,7 +566,8 @@ Engine::AudioSource* MusicManager::audioSource() const {
     return _audioSource.get();
 }
 
-void MusicManager::Play(const std::string& musicID, std::function<void()> completed) {
+void MusicManager::Play(const std::string& musicID, std::function<void()> completed,
+                        std::function<void()> failed) {
     if ((_currentPlayingMusic && _currentPlayingMusic->id == musicID) || _isLoading)
         return;
     _isLoading = true;
@@ -590,7 +591,7 @@ void MusicManager::Play(const std::string& musicID, std::function<void()> comple
             m->m_onChangeMusic->Invoke(musicID);
             m->_isLoading = false;
         },
-        [self, request, musicID] {
+        [self, request, musicID, failed = std::move(failed)] {
             MusicManager* m = self.get();
             if (!m || m->m_previewRequest != request)
                 return;
@@ -600,6 +601,8 @@ void MusicManager::Play(const std::string& musicID, std::function<void()> comple
                 Engine::Log::Error("网络错误界面未接入,试听失败:" + musicID);
             // The failed song stays current: asking for it again does nothing until another song plays.
             m->_isLoading = false;
+            if (failed)
+                failed();
         },
         {}, true);
 }

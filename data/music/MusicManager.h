@@ -100,8 +100,10 @@ public:
 
     // --- Preview ---
     // Plays the song in a loop on the preview player; completed runs once it plays. Nothing happens while a
-    // preview loads or when this song is the current preview. A failed load opens the network error view.
-    void Play(const std::string& musicID, std::function<void()> completed = {});
+    // preview loads or when this song is the current preview. A failed load opens the network error view
+    // and runs failed (neither runs when another request or a stop came first).
+    void Play(const std::string& musicID, std::function<void()> completed = {},
+              std::function<void()> failed = {});
     // Stops the preview and forgets it; a preview still loading will not start.
     void Stop();
     bool isPlaying() const;

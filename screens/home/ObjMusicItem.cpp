@@ -210,11 +210,13 @@ void ObjMusicItem::OnClickPlay() {
     Show(objLoading, true);
     Engine::Ref<ObjMusicItem> self(this);
     Music* requested = m_music;
-    catalogue->Play(m_music->id, [self, requested] {
-        // The row may have been recycled for another song while the preview loaded.
+    // Started or failed (the network error view says why), the loading mark goes; the row may have been
+    // recycled for another song while the preview loaded.
+    auto loaded = [self, requested] {
         if (ObjMusicItem* row = self.get(); row && row->m_music == requested)
             Show(row->objLoading, false);
-    });
+    };
+    catalogue->Play(m_music->id, loaded, loaded);
 }
 
 void ObjMusicItem::OnClickCollect() {

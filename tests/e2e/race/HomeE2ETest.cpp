@@ -56,4 +56,39 @@ TEST(HomeE2E, CollectSurvivesARestartAndARowRacesItsSongWithTheLobbyWorkingAfter
         << "the tap after the song list did not start the race";
 }
 
+TEST(HomeE2E, TypedSearchFindsASongInAnotherCaseAndItsRowOverABrokenSongShowsTheErrorNotAHang) {
+    E2E::TempDir dir;
+    // "Paper Planes at Dawn" (HOT03) with audio that is not audio, searched before the packaged one.
+    dir.Write("broken/GLOBAL/HOT03.mp3", std::string(4096, 'x'));
+    // Very long text of Chinese, emoji and Latin letters, typed into the field: nothing matches it.
+    std::string flood;
+    for (int i = 0; i < 500; ++i)
+        flood += "歌\xF0\x9F\x8E\xB5z";
+    const std::string search = "Pages/MusicPage/Search/";
+    dir.Write("search.json", std::string(R"({"actions": [)") + kRaceToHome + R"(
+        {"view": "HomeView", "after": 1, "click": ")" +
+                                 search + R"(ObjSearchSelect/BtnSearch"},
+        {"view": "HomeView", "after": 1.5, "click": ")" +
+                                 search + R"(ObjSearch/SearchInputField"},
+        {"view": "HomeView", "after": 2, "type": ")" +
+                                 flood + R"("},
+        {"view": "HomeView", "after": 2.5, "click": ")" +
+                                 search + R"(ObjSearch/BtnClearInput"},
+        {"view": "HomeView", "after": 3, "click": ")" +
+                                 search + R"(ObjSearch/SearchInputField"},
+        {"view": "HomeView", "after": 3.5, "type": "paper PLANES"},
+        {"view": "HomeView", "after": 4, "click": "Pages/MusicPage/List/Content/ObjMusicItem/BtnStart"},
+        {"view": "NetErrorView", "after": 1, "quit": true}
+    ]})");
+    const E2E::RunResult run = E2E::Run(dir, {"--script", dir.File("search.json"), "--asset-root",
+                                              dir.File("broken"), "--max-seconds", "600"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.report.at("exitReason"), "script-quit") << run.report.at("failures");
+    const json& races = run.report.at("races");
+    ASSERT_EQ(races.size(), 2u);
+    EXPECT_EQ(races[1].at("song"), "HOT03");  // the one row the search left
+    EXPECT_EQ(E2E::States(races[1]), std::vector<std::string>{"GameLoadState"});
+    EXPECT_EQ(E2E::ViewCount(races[1], "NetErrorView"), 1);
+}
+
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <any>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "data/localization/LocalizationManager.h"
@@ -17,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "screens/reward/GetCoinView.h"
 #include "screens/system/LoadingView.h"
+#include "screens/system/NetErrorView.h"
 #include "sdk/analytics/Tally_UE.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -181,6 +186,36 @@ TEST_F(ObjMusicItemTest, ARowWhoseSongHasNoCoverShowsTheDefaultIcon) {
     EXPECT_EQ(row->imgHead->sprite(), row->defaultMusicIcon);
     row->OnUnSpawn();
     EXPECT_EQ(row->imgHead->sprite(), row->defaultMusicIcon);
+}
+
+TEST_F(ObjMusicItemTest, APreviewThatCannotLoadTakesItsLoadingMarkAwayAndLeavesThePlayerFree) {
+    MusicManager* catalogue = MusicManager::Instance();
+    Music* broken = catalogue->GetAllMusic()[1];
+    // Bytes that are not audio, found before the packaged song.
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("tempodrive-broken-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / Music::RegionName(broken->musicRegion));
+    std::ofstream(root / Music::RegionName(broken->musicRegion) / (broken->id + ".mp3"))
+        << std::string(4096, 'x');
+    Engine::AssetStore::AddRoot(root.string(), true);
+
+    Spawn(broken);
+    ASSERT_TRUE(Click(row, "BtnPlay"));
+    EXPECT_TRUE(Shown("BtnPlay/ObjLoading"));
+    const bool settled = FramesUntil([&] { return !catalogue->isLoading(); }, 600);
+    Engine::AssetStore::RemoveRoot(root.string());
+    std::filesystem::remove_all(root);
+    ASSERT_TRUE(settled);
+    Frames(1);
+    EXPECT_FALSE(Shown("BtnPlay/ObjLoading"));
+    EXPECT_FALSE(catalogue->isPlaying());
+    // The network error view says why; after it another row's preview plays.
+    ASSERT_TRUE(IsOpen<NetErrorView>());
+    ui->Close<NetErrorView>();
+    Frames(2);
+    Spawn(catalogue->GetAllMusic().front());
+    ASSERT_TRUE(Click(row, "BtnPlay"));
+    EXPECT_TRUE(FramesUntil([&] { return catalogue->isPlaying(); }, 600));
 }
 
 }  // namespace
