@@ -1,8 +1,8 @@
 # The home screen, the song list and both garages of the real game in a window under a virtual X display
 # with software OpenGL. A headless run first plays the tutorial race (the lobby's song-list and garage
-# buttons show from the second race on); the window run then races, goes home, takes the home song page
-# and the garage with its turntable, starts the first row's song and takes the side garage and the song
-# list over the lobby. Each PNG is checked with the probe and kept in OUT_DIR.
+# buttons show from the second race on); the window run then races, goes home, takes the home song page,
+# the garage with its turntable and the setting page, starts the first row's song and takes the side
+# garage and the song list over the lobby. Each PNG is checked with the probe and kept in OUT_DIR.
 #
 #   cmake -DEXE=<tempodrive> -DPROBE=<tempodrive_png_probe> -DOUT_DIR=<dir> -P HomeScreenshots.cmake
 foreach(var EXE PROBE OUT_DIR)
@@ -39,8 +39,10 @@ file(WRITE "${OUT_DIR}/shots.json" "{\"actions\": [
   {\"view\": \"HomeView\", \"after\": 3, \"screenshot\": \"${OUT_DIR}/home-songs.png\"},
   {\"view\": \"HomeView\", \"after\": 3.5, \"click\": \"TabBar/VehiclePageToggle\"},
   {\"view\": \"HomeView\", \"after\": 6, \"screenshot\": \"${OUT_DIR}/home-garage.png\"},
-  {\"view\": \"HomeView\", \"after\": 6.5, \"click\": \"TabBar/MusicPageToggle\"},
-  {\"view\": \"HomeView\", \"after\": 7.5, \"click\": \"Pages/MusicPage/List/Content/ObjMusicItem/BtnStart\"},
+  {\"view\": \"HomeView\", \"after\": 6.2, \"click\": \"TabBar/SettingPageToggle\"},
+  {\"view\": \"HomeView\", \"after\": 6.8, \"screenshot\": \"${OUT_DIR}/home-settings.png\"},
+  {\"view\": \"HomeView\", \"after\": 7, \"click\": \"TabBar/MusicPageToggle\"},
+  {\"view\": \"HomeView\", \"after\": 8, \"click\": \"Pages/MusicPage/List/Content/ObjMusicItem/BtnStart\"},
   {\"view\": \"LoadingView\", \"after\": 7, \"click\": \"Menu/BtnVehicleSkin\", \"in\": \"GameView\"},
   {\"view\": \"VehicleEditView\", \"after\": 2, \"screenshot\": \"${OUT_DIR}/side-garage.png\"},
   {\"view\": \"VehicleEditView\", \"after\": 2.5, \"click\": \"Main/BtnClose\"},
@@ -58,7 +60,7 @@ if(NOT run_status EQUAL 0)
   message(FATAL_ERROR "the game failed under xvfb-run (status ${run_status})")
 endif()
 
-foreach(name home-songs home-garage side-garage song-list)
+foreach(name home-songs home-garage home-settings side-garage song-list)
   set(png "${OUT_DIR}/${name}.png")
   if(NOT EXISTS "${png}")
     message("${run_out}${run_err}")
