@@ -202,13 +202,15 @@ void HomeView::OnVehicleTab(bool on) {
     VC::SetActive(vehicleScroll, on);
 }
 
+// On, the tab's list starts at the top with the saved skin selected; off, the turntable drops a previewed
+// skin for the saved one (the same broadcast both ways).
 void HomeView::OnVehicleSkinTab(bool on) {
     if (on) {
         VC::PlayClickSound();
         ToTop(vehicleSkinScroll);
-        NimbusFramework::EventCenter::Broadcast(
-            EventName::SelectVehicleSkin, DBManager::vehicle()->GetCurrentSaveVehicleTable().vehicleSkinID);
     }
+    NimbusFramework::EventCenter::Broadcast(EventName::SelectVehicleSkin,
+                                            DBManager::vehicle()->GetCurrentSaveVehicleTable().vehicleSkinID);
     StyleTab(vehicleSkinToggle, on);
     VC::SetActive(vehicleSkinScroll, on);
 }
@@ -217,9 +219,9 @@ void HomeView::OnVehicleTyreTab(bool on) {
     if (on) {
         VC::PlayClickSound();
         ToTop(vehicleTyreScroll);
-        NimbusFramework::EventCenter::Broadcast(
-            EventName::SelectTyreSkin, DBManager::vehicle()->GetCurrentSaveVehicleTable().tyreSkinID);
     }
+    NimbusFramework::EventCenter::Broadcast(EventName::SelectTyreSkin,
+                                            DBManager::vehicle()->GetCurrentSaveVehicleTable().tyreSkinID);
     StyleTab(vehicleTyreToggle, on);
     VC::SetActive(vehicleTyreScroll, on);
 }

@@ -718,7 +718,7 @@
                     "anchorMin": [0.5, 0],
                     "anchorMax": [0.5, 0],
                     "pivot": [0.5, 0],
-                    "pos": [0, 80],
+                    "pos": [0, 14],
                     "size": [600, 50]
                   },
                   "components": [

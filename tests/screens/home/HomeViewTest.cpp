@@ -10,6 +10,7 @@
 #include "data/music/MusicManager.h"
 #include "data/store/DBManager.h"
 #include "data/store/UserInfoDB.h"
+#include "data/vehicle/VehicleDB.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,7 @@
 #include "race/scenes/HomeScene.h"
 #include "race/scenes/StageController.h"
 #include "race/vehicle/BaseVehicleController.h"
+#include "race/vehicle/CarController.h"
 #include "race/vehicle/VehicleTemplates.h"
 #include "screens/garage/DragHandler.h"
 #include "screens/home/SearchComponent.h"
@@ -161,6 +163,26 @@ TEST_F(HomeViewTest, TheSettingTabShowsTheSettingRowsAndTheCoinCounterFollowsThe
         << TextAt(home, "TopBar/Coin/TxtCoinCount");
     Frames(40);
     EXPECT_EQ(TextAt(home, "TopBar/Coin/TxtCoinCount"), "1,300");
+}
+
+TEST_F(HomeViewTest, APaintPreviewedOnTheTurntableGivesWayToTheSavedPaintWhenItsTabCloses) {
+    ASSERT_TRUE(Engine::Runtime::Instance().RunUntil([&] { return stage->m_VehicleController.valid(); }, 30));
+    // The turntable rebuilds its vehicle on every vehicle selection: ask for the one shown each time.
+    auto shownPaint = [&] {
+        auto* car = dynamic_cast<CarController*>(stage->m_VehicleController.get());
+        return car ? car->currentVehicleSkinId() : -1;
+    };
+    const std::string page = "Pages/VehiclePage/";
+    ASSERT_TRUE(Click(home, "TabBar/VehiclePageToggle"));
+    ASSERT_TRUE(Click(home, page + "Tabs/VehicleSkinToggle"));
+    ASSERT_TRUE(
+        FramesUntil([&] { return Child(home, page + "VehicleSkinScroll/Viewport/Content/Paint3"); }, 30));
+    Frames(2);  // laid out
+    ASSERT_TRUE(Click(home, page + "VehicleSkinScroll/Viewport/Content/Paint3/BtnSelect"));
+    EXPECT_EQ(shownPaint(), 3);
+    ASSERT_TRUE(Click(home, page + "Tabs/VehicleTyreToggle"));
+    EXPECT_EQ(shownPaint(), 0);
+    EXPECT_EQ(DBManager::vehicle()->GetCurrentSaveVehicleTable().vehicleSkinID, 0);
 }
 
 // The equipped vehicle's template is gone: the turntable stays empty, the failure is logged and the
