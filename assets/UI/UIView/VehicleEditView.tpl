@@ -377,7 +377,7 @@
                   "components": [
                     {
                       "type": "HorizontalLayoutGroup",
-                      "spacing": 18,
+                      "spacing": -52,
                       "padding": [16, 16, 0, 0],
                       "childAlignment": "MiddleLeft",
                       "childControlWidth": false,
@@ -446,7 +446,7 @@
                   "components": [
                     {
                       "type": "HorizontalLayoutGroup",
-                      "spacing": 18,
+                      "spacing": -34,
                       "padding": [16, 16, 0, 0],
                       "childAlignment": "MiddleLeft",
                       "childControlWidth": false,
@@ -515,7 +515,7 @@
                   "components": [
                     {
                       "type": "HorizontalLayoutGroup",
-                      "spacing": 18,
+                      "spacing": -34,
                       "padding": [16, 16, 0, 0],
                       "childAlignment": "MiddleLeft",
                       "childControlWidth": false,
