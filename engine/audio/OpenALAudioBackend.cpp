@@ -99,7 +99,7 @@ bool OpenALAudioBackend::Open(const std::string& deviceName, std::string* error)
 }
 
 void OpenALAudioBackend::RunWorker() {
-    // A chunk is 93 ms at 44.1 kHz and the queue holds six: topping up every 5 ms keeps it nearly full
+    // A chunk is 93 ms at 44.1 kHz and the queue holds twelve: topping up every 5 ms keeps it nearly full
     // whatever the main thread does.
     while (!m_stopWorker) {
         {

@@ -23,7 +23,9 @@ class AudioStreamReader;
 class OpenALStream {
 public:
     static constexpr int kChunkFrames = 4096;
-    static constexpr int kQueuedChunks = 6;
+    // About 1.1 s at 44.1 kHz and normal pitch: the worker may be kept off the CPU that long on a busy
+    // machine without the output running dry.
+    static constexpr int kQueuedChunks = 12;
 
     // The buffer-mapping extension's flags and entry points (experimental in older libraries, hence not
     // in every header).
