@@ -49,9 +49,10 @@ EOF
 )
 
 # The second race: the lobby before it, the crash, then the home screen (the result's home button) and
-# the garage (GARAGE_CLICK: the path of the home screen's control that opens it, when it has one).
+# the garage (GARAGE_CLICK: the path of the home screen's control that opens it; empty for none).
+GARAGE_CLICK=${GARAGE_CLICK-TabBar/VehiclePageToggle}
 garage=""
-if [ -n "${GARAGE_CLICK:-}" ]; then
+if [ -n "$GARAGE_CLICK" ]; then
   garage="  {\"view\": \"HomeView\", \"after\": 2.5, \"click\": \"$GARAGE_CLICK\"},
   {\"view\": \"HomeView\", \"after\": 4.5, \"screenshot\": \"$work/garage.png\"},"
 fi
@@ -59,7 +60,7 @@ cat >"$work/second.json" <<EOF
 {"actions": [
   {"state": "GameReadyState", "after": 0.4, "screenshot": "$work/lobby.png"},
   {"state": "GameRunningState", "after": $crash_from, "screenshot": "$work/crash.png", "frames": 40},
-  {"view": "SettlementView", "after": 1.5, "click": "Main/BtnClose"},
+  {"view": "SettlementView", "after": 0.6, "click": "Main/BtnClose"},
   {"view": "HomeView", "after": 2.0, "screenshot": "$work/home.png"},
 $garage
   {"view": "HomeView", "after": 5.0, "quit": true}

@@ -5,6 +5,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -52,6 +54,26 @@ Engine::Light* PointLight(const char* name, const glm::vec3& position, const glm
     return light;
 }
 
+// The turntable's top: the icon tool's platter art (dark with strobe dots and neon rings); a plain
+// surface when the art is missing.
+Engine::Material* DiscSurface() {
+    return TrackAssetCache::Get<Engine::Material>("Home/Mat/DiscArt", [] {
+        auto m = std::make_unique<Engine::Material>("Standard", "DiscArt");
+        constexpr const char* kArt = "UI/HUD/Turntable.png";
+        Engine::Texture2D* art = Engine::AssetStore::Exists(kArt)
+                                     ? Engine::AssetStore::Instance().LoadAsset<Engine::Texture2D>(kArt)
+                                     : nullptr;
+        if (art) {
+            m->SetTexture("_MainTex", art);
+            m->SetColor("_BaseColor", {1.0f, 1.0f, 1.0f, 1.0f});
+            m->SetFloat("_Emission", 0.0f);
+        } else {
+            m->SetColor("_BaseColor", {0.13f, 0.14f, 0.26f, 1.0f});
+        }
+        return m;
+    });
+}
+
 }  // namespace
 
 void HomeScene::Build(Engine::Scene&) {
@@ -89,7 +111,7 @@ void HomeScene::Build(Engine::Scene&) {
 
     Engine::GameObject* turntable = Engine::GameObject::Create("Turntable", stageRoot->transform());
     MeshObject("Disc", turntable->transform(), ProceduralMeshes::Cylinder(3.5f, 3.5f, 0.3f, 64),
-               Surface("Disc", {0.13f, 0.14f, 0.26f, 1.0f}))
+               DiscSurface())
         ->transform()
         ->setLocalPosition({0.0f, -0.15f, 0.0f});
     Engine::GameObject* rim =

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "Pen.h"
 
@@ -108,6 +109,62 @@ void DrawDisc(Pen& pen) {
     pen.Fill(hole, Color::Hex(0x080A16));
 }
 
+// The home turntable's top, seen from above: a dark platter with a strobe ring of beat dots, two neon
+// rings, light spokes between them and a hub; full bleed, the disc's top face maps the texture's
+// inscribed circle.
+void DrawTurntable(Pen& pen) {
+    const Vec2 c{50, 50};
+    Mask disc = pen.Circle(c, 50);
+    pen.Fill(disc, pen.Radial(c, 50,
+                              {{0, Color::Hex(0x1E2140)},
+                               {0.55f, Color::Hex(0x151730)},
+                               {0.9f, Color::Hex(0x0E1024)},
+                               {1, Color::Hex(0x090A18)}}));
+    // Fine grooves and a brushed sheen.
+    for (float r = 8; r < 47; r += 1.6f)
+        pen.Stroke(Pen::Arc(c, r, 0, 2 * kPi, 96), 0.25f, kWhite.WithAlpha(0.045f), true);
+    for (float a : {-0.7f, kPi - 0.7f}) {
+        Path sheen = pen.NewPath();
+        sheen.MoveTo(c).LineTo(c + Vec2::Polar(52, a)).LineTo(c + Vec2::Polar(52, a + 0.6f)).Close();
+        Mask s = pen.MaskOf(sheen);
+        s.Intersect(disc);
+        pen.Fill(s.Blurred(pen.Len(3.0f)), kWhite.WithAlpha(0.07f), Blend::Add);
+    }
+    // Strobe ring: a dot per beat, every fourth one bigger and magenta.
+    for (int i = 0; i < 64; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 64.0f;
+        const bool bar = i % 4 == 0;
+        const Color col = bar ? Color::Hex(0xFF3DA6) : Color::Hex(0x33E1FF);
+        Mask dot = pen.Circle(c + Vec2::Polar(45.5f, a), bar ? 1.3f : 0.8f);
+        pen.Glow(dot, col, 1.5f, 0.8f);
+        pen.Fill(dot, col.Lighter(0.3f));
+    }
+    // Neon rings.
+    for (const auto& [r, col, w] : {std::tuple{42.0f, Color::Hex(0x33E1FF), 0.9f},
+                                    std::tuple{27.0f, Color::Hex(0xFF3DA6), 0.7f},
+                                    std::tuple{12.0f, Color::Hex(0x33E1FF), 0.6f}}) {
+        Mask ring = pen.MaskOf(pen.NewPath().AddRing(c, r + w, r - w));
+        pen.Glow(ring, col, 2.5f, 0.9f);
+        pen.Fill(ring, col.Lighter(0.35f));
+    }
+    // Light spokes between the rings, like an equaliser seen from above.
+    for (int i = 0; i < 24; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 24.0f + 0.065f;
+        const float len = 5.0f + 8.0f * (0.5f + 0.5f * std::sin(static_cast<float>(i) * 1.7f));
+        Mask bar = pen.StrokeMask({c + Vec2::Polar(29.5f, a), c + Vec2::Polar(29.5f + len, a)}, 1.4f);
+        pen.Fill(bar, pen.Linear(c + Vec2::Polar(29.5f, a), c + Vec2::Polar(42.0f, a),
+                                 {{0, Color::Hex(0xFF3DA6).WithAlpha(0.85f)},
+                                  {1, Color::Hex(0x33E1FF).WithAlpha(0.85f)}}),
+                 Blend::Add, 0.8f);
+    }
+    // Hub.
+    Mask hub = pen.Circle(c, 9.5f);
+    pen.Fill(hub, pen.Conic(c, 0.0f,
+                            {{0, Color::Hex(0xFF3DA6)}, {0.5f, Color::Hex(0x33E1FF)}, {1, Color::Hex(0xFF3DA6)}}));
+    pen.Fill(pen.Circle(c, 6.5f), Color::Hex(0x0E1024));
+    pen.Stroke(Pen::Arc(c, 4.0f, 0, 2 * kPi), 0.8f, kWhite.WithAlpha(0.7f), true);
+}
+
 // The crash flash: clear in the middle, deepening to the edges (the layout tints and fades it).
 void DrawDarkField(Pen& pen) {
     Mask all = pen.MaskOf(pen.NewPath().AddRoundedRect(-6, -6, 112, 112, 0));
@@ -121,7 +178,7 @@ void DrawDarkField(Pen& pen) {
 const std::map<std::string, Drawing>& Drawings() {
     static const std::map<std::string, Drawing> drawings = {
         {"ChargePentagon", DrawChargePentagon}, {"Hand", DrawHand}, {"Rays", DrawRays}, {"Disc", DrawDisc},
-        {"DarkField", DrawDarkField},
+        {"DarkField", DrawDarkField}, {"Turntable", DrawTurntable},
     };
     return drawings;
 }
@@ -147,7 +204,7 @@ void HudArt::Draw(Canvas& canvas, const std::string& name) {
     if (it == Drawings().end())
         return;
     // Full bleed for the vignette; a margin for shadows elsewhere.
-    const bool bleed = name == "DarkField";
+    const bool bleed = name == "DarkField" || name == "Turntable";
     const float s = canvas.width() / 100.0f * (bleed ? 1.0f : 0.92f);
     const float m = bleed ? 0.0f : canvas.width() * 0.04f;
     Pen pen(canvas, Affine::Scale(s).Then(Affine::Translate(m, m)));

@@ -138,7 +138,9 @@ void main() {
     float fresnel = rim * rim;
     float z = (v_objectPos.y - u_scanOffset) * 6.0;
     float band = exp(-z * z);
-    float lines = 0.5 + 0.5 * sin(v_worldPos.y * 30.0 - u_time * 6.0);
+    // Fine scan lines that climb the shape, and a slow flicker: a projection, not a solid.
+    float scan = smoothstep(0.35, 0.5, abs(fract(v_worldPos.y * 14.0 - u_time * 1.2) - 0.5));
+    float flicker = 0.92 + 0.08 * sin(u_time * 23.0);
     float ripple = 0.0;
     for (int i = 0; i < 10; ++i) {
         float w = u_hits[i].w;
@@ -147,8 +149,9 @@ void main() {
             ripple += w * exp(-d * d * 2.0);
         }
     }
-    float a = u_color.a * v_color.a * clamp(0.12 + 0.55 * fresnel + 0.1 * lines + 0.5 * band + 0.6 * ripple, 0.0, 1.0);
-    vec3 rgb = u_color.rgb * v_color.rgb * (1.0 + 0.6 * band + 0.6 * ripple);
+    float a = u_color.a * v_color.a * flicker *
+              clamp(0.06 + 0.8 * fresnel + 0.16 * scan + 0.45 * band + 0.6 * ripple, 0.0, 1.0);
+    vec3 rgb = u_color.rgb * (0.7 + 0.8 * fresnel + 0.6 * band + 0.6 * ripple);
     float dist = distance(u_cameraPos, v_worldPos);
     rgb = mix(u_fogColor, rgb, FogFactor(dist));
     o_color = vec4(rgb, a);
