@@ -4,6 +4,7 @@
 
 #include "data/music/import/ImportedMusicLibrary.h"
 #include "data/music/import/MusicImporter.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Paths.h"
 
 namespace TempoDrive {
@@ -14,6 +15,13 @@ int ImportCommand::Run(const std::vector<std::string>& paths, const std::string&
     const std::string data = Engine::Paths::persistentDataPath();
     if (!Engine::Paths::EnsureDirectory(data)) {
         std::fprintf(stderr, "tempodrive: 无法创建数据文件夹 %s\n", data.c_str());
+        return 2;
+    }
+    // The library has one writer at a time: a running game scans its MyMusic folder into it.
+    Engine::FolderLock lock;
+    std::string why;
+    if (!lock.Acquire(data, why)) {
+        std::fprintf(stderr, "tempodrive: %s; close it or use another --data-dir\n", why.c_str());
         return 2;
     }
     ImportedMusicLibrary library(ImportedMusicLibrary::RootFor(data));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "engine/platform/FolderLock.h"
 #include "tests/e2e/race/E2ERun.h"
 #include "tests/support/GrooveWav.h"
 
@@ -177,6 +178,24 @@ TEST(ImportE2E, GoodFilesImportAndRaceWhileEveryBadOneIsNamedWithItsReason) {
     EXPECT_EQ(result.at("songArtist"), "Ørkester Ñeon");
     const std::vector<std::string> states = E2E::States(result);
     EXPECT_NE(std::find(states.begin(), states.end(), "GameSettlementState"), states.end());
+}
+
+// A game holding the data folder keeps --import out of its library (the game's own scan writes there).
+TEST(ImportE2E, ImportIsRefusedWhileAGameHoldsTheDataFolder) {
+    E2E::TempDir dir;
+    WriteWav(dir.File("groove.wav"), 44100, 2, 30.0, Groove);
+    fs::create_directories(dir.File("data"));
+    Engine::FolderLock game;
+    std::string why;
+    ASSERT_TRUE(game.Acquire(dir.File("data"), why)) << why;
+    const E2E::RunResult refused = E2E::Run(dir, {"--import", dir.File("groove.wav")});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--data-dir"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(dir.File("data/Imported/ImportedMusic.json")));
+    game.Release();
+    const E2E::RunResult imported = E2E::Run(dir, {"--import", dir.File("groove.wav")});
+    EXPECT_EQ(imported.status, 0) << imported.out;
+    EXPECT_EQ(Lines(imported.out, "已导入 ").size(), 1u) << imported.out;
 }
 
 }  // namespace
