@@ -148,10 +148,8 @@ void Application::ApplyFirstRace() {
         *once = true;
         if (m_options.song) {
             MusicManager* catalogue = MusicManager::Instance();
-            const auto& songs = catalogue->GetAllMusic();
-            const bool known = std::any_of(songs.begin(), songs.end(),
-                                           [this](const Music* m) { return m && m->id == *m_options.song; });
-            if (!known) {
+            // A catalogue song or a guide song (the region's "{region}_Guide", or "Guide").
+            if (!catalogue->FindMusic(*m_options.song)) {
                 // A wrong value of an option: exit 2 before any race, instead of playing another song.
                 std::fprintf(stderr, "tempodrive: --song '%s' is not a song of the catalogue\n",
                              m_options.song->c_str());

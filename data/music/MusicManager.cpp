@@ -332,7 +332,7 @@ Music* MusicManager::GuideMusic(const std::string& musicID, MusicRegion guideReg
     return it->second.get();
 }
 
-Music* MusicManager::GetMusicByID(const std::string& musicID) {
+Music* MusicManager::FindMusic(const std::string& musicID) {
     if (musicID == Music::RegionName(region) + kGuideSuffix)
         return GuideMusic(musicID, region);
     if (musicID == kGlobalGuideId)
@@ -340,6 +340,12 @@ Music* MusicManager::GetMusicByID(const std::string& musicID) {
     for (Music* music : _allMusicList)
         if (music->id == musicID)
             return music;
+    return nullptr;
+}
+
+Music* MusicManager::GetMusicByID(const std::string& musicID) {
+    if (Music* music = FindMusic(musicID))
+        return music;
 
     Music* fallback = GetRandomLocalMusic();
     if (!fallback && !_allMusicList.empty())

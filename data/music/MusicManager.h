@@ -69,6 +69,9 @@ public:
     // random local song, which also becomes the selected song (the first song of the list when there is
     // no local song). Null only when the catalogue is empty.
     Music* GetMusicByID(const std::string& musicID);
+    // The song GetMusicByID answers for the id without its fallback: a catalogue song or the guide song
+    // it names; null for any other id, with nothing logged or selected.
+    Music* FindMusic(const std::string& musicID);
     // Every song in display order; the live list.
     const std::vector<Music*>& GetAllMusic() const { return _allMusicList; }
     // A uniformly random song of the regions this build serves; null (false) when there is none.

@@ -57,12 +57,18 @@ public:
     // Null until done, on failure, and once the asset has been freed.
     T* result() const { return m_request ? static_cast<T*>(m_request->result.get()) : nullptr; }
     AsyncOperationPtr operation() const { return m_request ? m_request->operation : nullptr; }
-    // Runs at once when already done.
+    // Runs at once when already done. The callback holds the request weakly: the request owns the
+    // operation that holds the callback, and a strong hold would keep a request that never completes (the
+    // store reset, the runtime gone before the frame it waits for) alive for good. While the request runs,
+    // its scheduled work holds it.
     void Completed(std::function<void(T*)> fn) const {
         if (!m_request || !fn)
             return;
-        auto r = m_request;
-        r->operation->OnCompleted([r, fn = std::move(fn)] { fn(static_cast<T*>(r->result.get())); });
+        std::weak_ptr<AssetRequest> weak = m_request;
+        m_request->operation->OnCompleted([weak, fn = std::move(fn)] {
+            const std::shared_ptr<AssetRequest> r = weak.lock();
+            fn(r ? static_cast<T*>(r->result.get()) : nullptr);
+        });
     }
     // Does the remaining work inside this call (the frame waits) and returns the result; completion
     // callbacks run inside the call too.

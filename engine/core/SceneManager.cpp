@@ -107,20 +107,20 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadScen
         return op;
     }
     op->setProgress(0.1f);
-    // Waits while activation is held back, then builds on the main thread.
-    auto attempt = std::make_shared<std::function<void()>>();
-    *attempt = [this, op, name, mode, attempt]() {
-        if (!op->allowSceneActivation) {
-            op->setProgress(0.9f);
-            Runtime::Instance().PostAfterFrames(1, *attempt);
-            return;
-        }
-        DoLoad(name, mode);
-        op->Complete();
-        *attempt = nullptr;  // break the self-reference
-    };
-    Runtime::Instance().PostAfterFrames(1, *attempt);
+    Runtime::Instance().PostAfterFrames(1, [this, op, name, mode] { AttemptLoad(op, name, mode); });
     return op;
+}
+
+void SceneManager::AttemptLoad(AsyncOperationPtr op, std::string name, LoadSceneMode mode) {
+    // Waits while activation is held back, then builds on the main thread.
+    if (!op->allowSceneActivation) {
+        op->setProgress(0.9f);
+        Runtime::Instance().PostAfterFrames(
+            1, [this, op = std::move(op), name = std::move(name), mode] { AttemptLoad(op, name, mode); });
+        return;
+    }
+    DoLoad(name, mode);
+    op->Complete();
 }
 
 }  // namespace Engine

@@ -45,6 +45,9 @@ public:
 private:
     friend class Runtime;
     void DoLoad(const std::string& name, LoadSceneMode mode);
+    // One frame's try of an asynchronous load: builds the scene, or posts itself again while activation is
+    // held back. Each posted try owns its arguments alone, so a load the runtime drops unrun frees them.
+    void AttemptLoad(AsyncOperationPtr op, std::string name, LoadSceneMode mode);
     void UnloadAll();
 
     static std::map<std::string, Builder>& Builders();

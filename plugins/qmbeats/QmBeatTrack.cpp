@@ -1,6 +1,7 @@
 // Beat tracking with the Queen Mary DSP library, built as its own shared object. The library carries a
-// double-precision KISS FFT under the same C names as the float KISS FFT the engine links, so it is
-// loaded with its own symbol scope first (see BeatTracker) and exposes one C function.
+// double-precision KISS FFT under the same C names as the float KISS FFTs elsewhere in the process, so the
+// module is loaded into a link namespace of its own (see BeatTracker), with its own C and C++ runtimes:
+// it exposes C functions only, and no exception leaves it.
 #include <qm-dsp/dsp/onsets/DetectionFunction.h>
 #include <qm-dsp/dsp/tempotracking/TempoTrackV2.h>
 
@@ -8,13 +9,9 @@
 #include <cstdlib>
 #include <vector>
 
-extern "C" __attribute__((visibility("default"))) int tempodrive_qm_track(const float* mono, size_t count,
-                                                                          int sampleRate, unsigned hop,
-                                                                          double** beats, size_t* beatCount) {
-    *beats = nullptr;
-    *beatCount = 0;
-    if (!mono || sampleRate <= 0 || hop < 2)
-        return 1;
+namespace {
+
+int Track(const float* mono, size_t count, int sampleRate, unsigned hop, double** beats, size_t* beatCount) {
     DFConfig config{};
     config.stepSize = hop;
     config.frameLength = hop * 2;
@@ -58,6 +55,25 @@ extern "C" __attribute__((visibility("default"))) int tempodrive_qm_track(const 
         (*beats)[i] = frames[i] * hop / sampleRate;
     *beatCount = frames.size();
     return 0;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int tempodrive_qm_track(const float* mono, size_t count,
+                                                                          int sampleRate, unsigned hop,
+                                                                          double** beats, size_t* beatCount) {
+    *beats = nullptr;
+    *beatCount = 0;
+    if (!mono || sampleRate <= 0 || hop < 2)
+        return 1;
+    try {
+        return Track(mono, count, sampleRate, hop, beats, beatCount);
+    } catch (...) {  // the caller's runtime could not unwind this module's exception
+        std::free(*beats);
+        *beats = nullptr;
+        *beatCount = 0;
+        return 1;
+    }
 }
 
 extern "C" __attribute__((visibility("default"))) void tempodrive_qm_free(double* beats) {

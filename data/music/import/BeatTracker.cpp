@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -63,9 +65,12 @@ std::string ExecutableFolder() {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-// The tracker lives in its own module, opened with its own symbols first (RTLD_DEEPBIND): the library's
-// double-precision FFT shares its C names with the engine's float FFT, and either would otherwise bind
-// to the other's.
+// The tracker lives in its own module, loaded into a link namespace of its own (dlmopen LM_ID_NEWLM): the
+// library's double-precision KISS FFT shares its C names with the float KISS FFTs already in the process
+// (the engine's, and libcodec2's under libavcodec), and in the process-wide scope qm-dsp's own calls would
+// bind to one of those. A namespace of its own gives the module and its libraries their own symbol scope
+// (and their own C and C++ runtimes), in every build: RTLD_DEEPBIND, the other way, cannot be used under
+// AddressSanitizer. Only C data crosses: the samples in, and the beat buffer the module allocates and frees.
 const QmModule& Qm() {
     static const QmModule module = [] {
         QmModule m;
@@ -74,7 +79,12 @@ const QmModule& Qm() {
                                                ExecutableFolder() + "/../lib/" + name,
                                                std::string(TEMPODRIVE_PLUGIN_DIR) + "/" + name};
         for (const std::string& path : candidates) {
-            void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+            // A missing candidate is skipped before dlmopen: each try would set up a namespace.
+            if (access(path.c_str(), R_OK) != 0) {
+                m.error = path + ": " + std::strerror(errno);
+                continue;
+            }
+            void* handle = dlmopen(LM_ID_NEWLM, path.c_str(), RTLD_NOW | RTLD_LOCAL);
             if (!handle) {
                 m.error = dlerror();
                 continue;

@@ -320,6 +320,27 @@ TEST_F(MusicManagerTest, NewAndReturningPlayersOfOtherRegions) {
     EXPECT_EQ(DBManager::music()->currentSelectMusicID.value(), "U02");
 }
 
+TEST_F(MusicManagerTest, FindMusicAnswersCatalogueAndGuideSongsAndNothingElseQuietly) {
+    MusicManager* catalogue = Start({kTagsBr});
+    const std::string selected = catalogue->currentSelectMusicId();
+    TestSupport::LogCapture log;
+    ASSERT_NE(catalogue->FindMusic("G01"), nullptr);
+    EXPECT_EQ(catalogue->FindMusic("G01"), catalogue->GetMusicByID("G01"));
+    // The guide songs are no rows of the list, and still songs.
+    Music* guide = catalogue->FindMusic("BR_Guide");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->guide);
+    EXPECT_EQ(guide, catalogue->GetMusicByID("BR_Guide"));
+    ASSERT_NE(catalogue->FindMusic("Guide"), nullptr);
+    EXPECT_EQ(catalogue->FindMusic("Guide")->musicRegion, MusicRegion::GLOBAL);
+    // Unknown ids and other regions' guides: nothing, no fallback, no log line, the selection kept.
+    EXPECT_EQ(catalogue->FindMusic("NOPE"), nullptr);
+    EXPECT_EQ(catalogue->FindMusic("ID_Guide"), nullptr);
+    EXPECT_EQ(catalogue->FindMusic(""), nullptr);
+    EXPECT_EQ(log.Count("无法查找到歌曲"), 0);
+    EXPECT_EQ(catalogue->currentSelectMusicId(), selected);
+}
+
 TEST_F(MusicManagerTest, UnknownIdsFallBackToARandomLocalSongThatBecomesSelected) {
     MusicManager* catalogue = Start({kTagsUsVn});
     DBManager::music()->CollectMusic("V02");

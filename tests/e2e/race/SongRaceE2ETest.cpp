@@ -101,6 +101,19 @@ TEST(SongRaceE2E, AReturningPlayersRaceGoesLoadReadyRunningEndSettlement) {
     EXPECT_EQ(race.at("score").get<int>(), expected) << race.at("streaks").dump();
 }
 
+TEST(SongRaceE2E, AGuideSongNamedByTheSongOptionRacesThoughItIsNoRowOfTheSongList) {
+    E2E::TempDir dir;
+    // A returning player, whose selection is no longer the guide.
+    ASSERT_EQ(E2E::Run(dir, {"--autoplay", "--races", "1", "--max-seconds", "400"}, "first.json").status, 0);
+    const E2E::RunResult run =
+        E2E::Run(dir, {"--autoplay", "--song", "ID_Guide", "--races", "1", "--max-seconds", "400"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json& race = run.report.at("races").at(0);
+    EXPECT_EQ(race.at("song"), "ID_Guide");
+    EXPECT_EQ(E2E::States(race), kSongStates);
+    EXPECT_EQ(E2E::UnexpectedErrors(run.report), std::vector<std::string>{});
+}
+
 TEST(SongRaceE2E, TheSameSeedPlaysTheSameRace) {
     E2E::TempDir a, b;
     const std::vector<std::string> args = {"--autoplay", "--races",       "1",  "--seed",

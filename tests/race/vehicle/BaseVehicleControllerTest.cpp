@@ -6,6 +6,7 @@
 #include "data/store/UserInfoDB.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Haptics.h"
 #include "race/ai/AIController.h"
@@ -33,13 +34,16 @@ protected:
     }
 
     // A track object from its template, placed at a world position; three frames let the physics see it.
-    Engine::GameObject* Touch(const std::string& address, const glm::vec3& at, const char* tag = nullptr) {
+    // A weak handle: what the car touches may be gone by the time the frames have run.
+    Engine::Ref<Engine::GameObject> Touch(const std::string& address, const glm::vec3& at,
+                                          const char* tag = nullptr) {
         Engine::GameObject* go = Engine::AssetStore::Instance().Instantiate(address);
         if (tag)
             go->setTag(tag);
         go->transform()->setPosition(at);
+        Engine::Ref<Engine::GameObject> ref(go);
         Frames(3);
-        return go;
+        return ref;
     }
     glm::vec3 CarPosition() const { return car->transform()->position(); }
 
@@ -53,12 +57,13 @@ TEST_F(BaseVehicleControllerTest, APickupWithinOneUnitOfItsCentreIsPerfect) {
     } cases[] = {{0.9f, 1}, {-0.9f, 1}, {1.0f, 0}, {-1.6f, 0}, {0.0f, 1}};
     int score = 0;
     for (const Case& c : cases) {
-        Engine::GameObject* pickup =
+        Engine::Ref<Engine::GameObject> pickup =
             Touch(TrackObjectTemplates::kRhythm, CarPosition() - glm::vec3(c.side, 0, 0));
         EXPECT_EQ(gm->lastPickUpType(), c.type) << "beside by " << c.side;
         EXPECT_GT(GameData::score, score);
         score = GameData::score;
-        Engine::Destroy(pickup);
+        ASSERT_TRUE(pickup) << "a rhythm pickup stays after it is collected";
+        Engine::Destroy(pickup.get());
         Frames(1);
     }
     EXPECT_EQ(gm->accumulationTimes, 5);
@@ -103,15 +108,16 @@ TEST_F(BaseVehicleControllerTest, AMirrorNeverReactsAndACompetitorNeverCrashes) 
 
 TEST_F(BaseVehicleControllerTest, AKeyAddsToTheSavedKeysAndGoes) {
     const int keys = DBManager::userInfo()->KeyCount();
-    Engine::GameObject* key = Touch(TrackObjectTemplates::kKey, CarPosition());
-    Engine::Ref<Engine::GameObject> ref(key);
+    const Engine::Ref<Engine::GameObject> ref = Touch(TrackObjectTemplates::kKey, CarPosition());
     Frames(1);
     EXPECT_EQ(DBManager::userInfo()->KeyCount(), keys + 1);
     EXPECT_FALSE(ref.valid());
 }
 
 TEST_F(BaseVehicleControllerTest, ADoorSwapsTheVehicleAndKeepsTheRace) {
-    Engine::GameObject* door = Touch(TrackObjectTemplates::kDoor, CarPosition() + glm::vec3(0, 0, 100));
+    const Engine::Ref<Engine::GameObject> door =
+        Touch(TrackObjectTemplates::kDoor, CarPosition() + glm::vec3(0, 0, 100));
+    ASSERT_TRUE(door);
     const int offered = door->GetComponent<Door>()->lockVehicleID();
     ASSERT_NE(offered, car->vehicleID);
     GameData::score = 120;
