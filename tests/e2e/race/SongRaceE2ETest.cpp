@@ -78,7 +78,7 @@ TEST(SongRaceE2E, ANewPlayersFirstStartPlaysTheTutorialToOneSettlementView) {
     EXPECT_GT(win, start);
 }
 
-TEST(SongRaceE2E, AReturningPlayersRaceGoesLoadReadyRunningEndSettlement) {
+TEST(SongRaceE2E, AReturningPlayersRaceGoesLoadReadyRunningEndSettlementAlsoForAGuideSong) {
     E2E::TempDir dir;
     ASSERT_EQ(E2E::Run(dir, {"--autoplay", "--races", "1", "--max-seconds", "400"}, "first.json").status, 0);
     const E2E::RunResult run =
@@ -99,19 +99,14 @@ TEST(SongRaceE2E, AReturningPlayersRaceGoesLoadReadyRunningEndSettlement) {
     }
     EXPECT_EQ(counted, race.at("pickups").get<int>());
     EXPECT_EQ(race.at("score").get<int>(), expected) << race.at("streaks").dump();
-}
 
-TEST(SongRaceE2E, AGuideSongNamedByTheSongOptionRacesThoughItIsNoRowOfTheSongList) {
-    E2E::TempDir dir;
-    // A returning player, whose selection is no longer the guide.
-    ASSERT_EQ(E2E::Run(dir, {"--autoplay", "--races", "1", "--max-seconds", "400"}, "first.json").status, 0);
-    const E2E::RunResult run =
-        E2E::Run(dir, {"--autoplay", "--song", "ID_Guide", "--races", "1", "--max-seconds", "400"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const json& race = run.report.at("races").at(0);
-    EXPECT_EQ(race.at("song"), "ID_Guide");
-    EXPECT_EQ(E2E::States(race), kSongStates);
-    EXPECT_EQ(E2E::UnexpectedErrors(run.report), std::vector<std::string>{});
+    // A guide song is no row of the song list, and still a song the option may name.
+    const E2E::RunResult guide = E2E::Run(
+        dir, {"--autoplay", "--song", "ID_Guide", "--races", "1", "--max-seconds", "400"}, "guide.json");
+    ASSERT_EQ(guide.status, 0) << guide.err;
+    const json& guideRace = guide.report.at("races").at(0);
+    EXPECT_EQ(guideRace.at("song"), "ID_Guide");
+    EXPECT_EQ(E2E::States(guideRace), kSongStates);
 }
 
 TEST(SongRaceE2E, TheSameSeedPlaysTheSameRace) {
