@@ -114,4 +114,30 @@ TEST(GarageE2E, WithAMotorbikeEquippedThePaintTabNeverOpensAndTheToastSaysSo) {
     EXPECT_NE(std::find(notSupported.begin(), notSupported.end(), tips[0]), notSupported.end()) << tips[0];
 }
 
+TEST(GarageE2E, AVehicleTriedFromTheOfferDrivesTheNextRaceAndTheGarageKeepsTheEquippedOne) {
+    E2E::TempDir dir;
+    // Five won races: the sixth lobby offers a locked vehicle to try.
+    const E2E::RunResult history =
+        E2E::Run(dir, {"--autoplay", "--races", "5", "--clock", "2026-03-06T09:00:00Z"}, "history.json");
+    ASSERT_EQ(history.status, 0) << history.err;
+    const int equipped = history.report.at("saved").at("TempoDrive_equipedVehicleID").get<int>();
+    dir.Write("try.json", R"({"actions": [
+        {"view": "RecommendVehicleView", "after": 1, "click": "Main/BtnTryVehicle"},
+        {"state": "GameReadyState", "after": 4, "touch": [0.5, 0.72]},
+        {"view": "ReviveView", "after": 0.5, "repeat": true, "click": "Main/BtnCancel"},
+        {"view": "SettlementView", "after": 1, "quit": true}]})");
+    const E2E::RunResult run =
+        E2E::Run(dir, {"--script", dir.File("try.json"), "--clock", kEvening, "--max-seconds", "600"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.report.at("exitReason"), "script-quit") << run.report.at("failures");
+    const json& race = run.report.at("races").at(0);
+    EXPECT_EQ(E2E::States(race).back(), "GameSettlementState");
+    EXPECT_EQ(E2E::ViewCount(race, "RecommendVehicleView"), 1);
+    const int tried = run.report.at("lobbyVehicle").at("vehicle").get<int>();
+    EXPECT_NE(tried, equipped);
+    for (const json& owned : run.report.at("saved").at("TempoDrive_allHasVehicle"))
+        EXPECT_NE(owned.at("vehicleID").get<int>(), tried) << "a trial gives nothing away";
+    EXPECT_EQ(run.report.at("saved").at("TempoDrive_equipedVehicleID"), equipped);
+}
+
 }  // namespace
