@@ -44,9 +44,14 @@ bool BeatMapMaker::Make(const std::vector<double>& input, const std::vector<floa
         error = "没有检测到节拍";
         return false;
     }
+    // The period from spans of kSpanBeats beats: the trackers place beats on their analysis frames
+    // (about 11.6 ms), so single gaps alternate around the true period and their median misses it by up
+    // to a frame, about 1 % at 128 BPM.
+    constexpr size_t kSpanBeats = 8;
+    const size_t spanBeats = beats.size() >= 3 * kSpanBeats ? kSpanBeats : 1;
     std::vector<double> gaps;
-    for (size_t i = 1; i < beats.size(); ++i)
-        gaps.push_back(beats[i] - beats[i - 1]);
+    for (size_t i = spanBeats; i < beats.size(); ++i)
+        gaps.push_back((beats[i] - beats[i - spanBeats]) / static_cast<double>(spanBeats));
     const double period = Median(gaps);
     if (period <= 0.2 || period > 2.0) {
         error = "没有检测到稳定的节拍";

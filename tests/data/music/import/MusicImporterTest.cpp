@@ -14,6 +14,7 @@
 
 #include "BuildPaths.h"
 #include "data/music/import/BeatMapAdjuster.h"
+#include "data/music/import/BeatMapMaker.h"
 #include "data/music/import/CoverMaker.h"
 #include "data/music/import/ImportedMusicLibrary.h"
 #include "data/music/import/TagReader.h"
@@ -21,6 +22,7 @@
 #include "tests/support/GrooveWav.h"
 
 using TempoDrive::BeatMapAdjuster;
+using TempoDrive::BeatMapMaker;
 using TempoDrive::CoverMaker;
 using TempoDrive::ImportedMusicLibrary;
 using TempoDrive::MusicImporter;
@@ -268,4 +270,17 @@ TEST(BeatMapAdjusterTest, TapsLateOnEightBeatsMoveTheMapByTheirOffset) {
     BeatMapAdjuster::Shift(early, -1200, 30000);
     EXPECT_GE(early.front().timeMs, 0);
     EXPECT_EQ(early.size(), points.size() - 1);
+}
+
+// Beats on 11.6 ms analysis frames at 128 BPM (gaps of 40 and 41 frames): the tempo is still 128.
+TEST(BeatMapMakerTest, TempoComesFromTheBeatsSpansNotFromQuantisedGaps) {
+    const double frame = 512.0 / 44100.0;
+    std::vector<double> beats;
+    for (int i = 0; i < 200; ++i)
+        beats.push_back(std::round((1.0 + i * 60.0 / 128.0) / frame) * frame);
+    const std::vector<float> mono(static_cast<size_t>(100 * 44100), 0.1f);
+    BeatMapMaker::Result map;
+    std::string error;
+    ASSERT_TRUE(BeatMapMaker::Make(beats, mono, 44100, map, error)) << error;
+    EXPECT_NEAR(map.bpm, 128.0, 0.2);
 }
