@@ -1,7 +1,7 @@
 # Plays one autoplayed race of the real game in a window under a virtual X display with software OpenGL,
-# takes screenshots in the lobby, mid-race, in the climax (during its jump and with its beams) and on the
-# result view, then an infinite run into its interlude (two frames in a row), and checks each with the PNG
-# probe. The PNGs stay in OUT_DIR as artefacts of the build tree.
+# with screenshots in the lobby, mid-race, in the climax (during its jump and with its beams) and on the
+# result view, and at the same time an infinite run into its interlude (two frames in a row); checks each
+# with the PNG probe. The PNGs stay in OUT_DIR as artefacts of the build tree.
 #
 #   cmake -DEXE=<tempodrive> -DPROBE=<tempodrive_png_probe> -DOUT_DIR=<dir> -P GameRaceScreenshots.cmake
 foreach(var EXE PROBE OUT_DIR)
@@ -25,18 +25,41 @@ file(WRITE "${OUT_DIR}/climax.json" "{\"actions\": [
   {\"state\": \"GameRunningState\", \"after\": 36.0, \"screenshot\": \"${OUT_DIR}/climax-beams.png\"}
 ]}
 ")
+# The infinite run stops in its interlude, which lays road pieces over the end slab of the song before:
+# two frames in a row show the road the same (no depth fighting flickering between them) bar the
+# movement of the lane dashes.
+file(WRITE "${OUT_DIR}/interlude.json" "{\"actions\": [
+  {\"state\": \"GameInterludeState\", \"after\": 0.6, \"screenshot\": \"${OUT_DIR}/interlude.png\", \"frames\": 2},
+  {\"state\": \"GameInterludeState\", \"after\": 1.0, \"quit\": true}
+]}
+")
+# Both games run at once, each on its own virtual display, so the test lasts one song rather than two: a
+# pipeline's commands run side by side (the infinite run writes its output to a file, so it never waits
+# on the pipe).
 execute_process(
+  COMMAND sh -c "exec \"$0\" \"$@\" > \"${OUT_DIR}/infinite.log\" 2>&1"
+          ${CMAKE_COMMAND} -E env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null --unset=SDL_VIDEODRIVER
+          ${XVFB_RUN} -a -s "-screen 0 1080x2340x24"
+          ${EXE} --autoplay --mode infinite --seed 7 --data-dir ${OUT_DIR}/data-infinite
+                 --script ${OUT_DIR}/interlude.json --max-seconds 120
   COMMAND ${CMAKE_COMMAND} -E env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null --unset=SDL_VIDEODRIVER
           ${XVFB_RUN} -a -s "-screen 0 1080x2340x24"
           ${EXE} --autoplay --races 1 --seed 7 --data-dir ${OUT_DIR}/data --report ${OUT_DIR}/report.json
                  --screenshot ${shot} --screenshot-at "scene:Game+90,25s,exit" --script ${OUT_DIR}/climax.json
-  RESULT_VARIABLE run_status
+  RESULTS_VARIABLE run_statuses
   OUTPUT_VARIABLE run_out
   ERROR_VARIABLE run_err
   TIMEOUT 240)
+list(GET run_statuses 0 infinite_status)
+list(GET run_statuses 1 run_status)
+file(READ "${OUT_DIR}/infinite.log" infinite_out)
 if(NOT run_status EQUAL 0)
   message("${run_out}${run_err}")
   message(FATAL_ERROR "the game failed under xvfb-run (status ${run_status})")
+endif()
+if(NOT infinite_status EQUAL 0)
+  message("${infinite_out}")
+  message(FATAL_ERROR "the infinite run failed under xvfb-run (status ${infinite_status})")
 endif()
 
 # The score digits sit white in the top middle of the HUD; the road fills the lower half with colour.
@@ -77,30 +100,9 @@ foreach(png climax-jump climax-beams)
   endif()
 endforeach()
 
-# The infinite run's interlude lays road pieces over the end slab of the song before: two frames in a
-# row show the road the same (no depth fighting flickering between them) bar the movement of the lane
-# dashes.
-file(WRITE "${OUT_DIR}/interlude.json" "{\"actions\": [
-  {\"state\": \"GameInterludeState\", \"after\": 0.6, \"screenshot\": \"${OUT_DIR}/interlude.png\", \"frames\": 2},
-  {\"state\": \"GameInterludeState\", \"after\": 1.0, \"quit\": true}
-]}
-")
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null --unset=SDL_VIDEODRIVER
-          ${XVFB_RUN} -a -s "-screen 0 1080x2340x24"
-          ${EXE} --autoplay --mode infinite --seed 7 --data-dir ${OUT_DIR}/data-infinite
-                 --script ${OUT_DIR}/interlude.json --max-seconds 120
-  RESULT_VARIABLE run_status
-  OUTPUT_VARIABLE run_out
-  ERROR_VARIABLE run_err
-  TIMEOUT 240)
-if(NOT run_status EQUAL 0)
-  message("${run_out}${run_err}")
-  message(FATAL_ERROR "the infinite run failed under xvfb-run (status ${run_status})")
-endif()
 foreach(png interlude-1 interlude-2)
   if(NOT EXISTS "${OUT_DIR}/${png}.png")
-    message("${run_out}${run_err}")
+    message("${infinite_out}")
     message(FATAL_ERROR "no screenshot was written to ${OUT_DIR}/${png}.png")
   endif()
 endforeach()
