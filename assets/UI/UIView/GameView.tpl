@@ -1411,14 +1411,14 @@
           "children": [
             {
               "name": "TxtTitle",
-              "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "pos": [40, -28], "size": [470, 60]},
+              "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "pos": [40, -28], "size": [470, 116]},
               "components": [
                 {
                   "type": "Text",
                   "text": "",
                   "fontSize": 34,
                   "color": "#AEB6D9",
-                  "alignment": "MiddleLeft",
+                  "alignment": "UpperLeft",
                   "raycastTarget": false
                 },
                 {"type": "LocalizationText", "key": "PlaySongReward"}
