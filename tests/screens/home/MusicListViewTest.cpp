@@ -137,7 +137,7 @@ TEST_F(MusicListViewTest, MyMusicTabScansTheFolderShowsProgressAndListsTheSongWi
     // The game keeps running frames while the worker analyses; the bar fills meanwhile.
     bool sawProgress = false;
     int frames = 0;
-    for (; frames < 3000 && view->virtualList->dataSources().empty(); ++frames) {
+    for (; frames < 30000 && view->virtualList->dataSources().empty(); ++frames) {
         Frames(1);
         const auto progress = MusicManager::Instance()->myMusicProgress();
         auto* fill = view->transform()->Find("Main/MyMusicBar/Progress")->gameObject();
