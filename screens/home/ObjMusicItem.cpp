@@ -22,6 +22,7 @@
 #include "framework/view/UISystem.h"
 #include "race/bootstrap/AssetName.h"
 #include "race/bootstrap/GameApp.h"
+#include "screens/common/RollCounter.h"
 #include "screens/common/ViewControls.h"
 #include "screens/home/AdjustBeatsView.h"
 #include "screens/reward/GetCoinView.h"
@@ -139,9 +140,9 @@ void ObjMusicItem::RefreshTexts() {
     if (txtSingerName)
         txtSingerName->setText(m_music->singerName);
     if (txtPrice)
-        txtPrice->setText(std::to_string(m_music->price));
+        txtPrice->setText(RollCounter::Format(m_music->price));
     if (txtScore)
-        txtScore->setText(std::to_string(DBManager::music()->GetMusicRecord(m_music->id)));
+        txtScore->setText(RollCounter::Format(DBManager::music()->GetMusicRecord(m_music->id)));
     Show(objEasy, false);
     Show(objNormal, false);
     Show(objHard, false);
