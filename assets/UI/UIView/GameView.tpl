@@ -595,7 +595,7 @@
                     "size": [290, 290]
                   },
                   "components": [
-                    {"type": "Image", "color": "#33E1FF40", "raycastTarget": false},
+                    {"type": "Image", "color": "#33E1FF40", "raycastTarget": false, "sprite": "UI/HUD/ChargePentagon"},
                     {
                       "type": "UIAnimation",
                       "playOnEnable": "Pulse",
@@ -651,7 +651,8 @@
                       "imageType": "Filled",
                       "fillMethod": "Radial360",
                       "fillOrigin": 2,
-                      "fillAmount": 0
+                      "fillAmount": 0,
+                      "sprite": "UI/HUD/ChargePentagon"
                     }
                   ]
                 },
@@ -686,7 +687,7 @@
                     "pos": [0, 0],
                     "size": [150, 150]
                   },
-                  "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false}],
+                  "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false, "sprite": "UI/HUD/ChargePentagon"}],
                   "children": [
                     {
                       "name": "TxtLabel",
@@ -725,7 +726,7 @@
                         "pos": [0, 0],
                         "size": [44, 44]
                       },
-                      "components": [{"type": "Image", "color": "#FFFFFF", "raycastTarget": false}]
+                      "components": [{"type": "Image", "color": "#FFFFFF", "raycastTarget": false, "sprite": "UI/Icon/Star"}]
                     }
                   ]
                 }
@@ -748,7 +749,7 @@
                     "size": [290, 290]
                   },
                   "components": [
-                    {"type": "Image", "color": "#FF3FA440", "raycastTarget": false},
+                    {"type": "Image", "color": "#FF3FA440", "raycastTarget": false, "sprite": "UI/HUD/ChargePentagon"},
                     {
                       "type": "UIAnimation",
                       "playOnEnable": "Pulse",
@@ -804,7 +805,8 @@
                       "imageType": "Filled",
                       "fillMethod": "Radial360",
                       "fillOrigin": 2,
-                      "fillAmount": 0
+                      "fillAmount": 0,
+                      "sprite": "UI/HUD/ChargePentagon"
                     }
                   ]
                 },
@@ -839,7 +841,7 @@
                     "pos": [0, 0],
                     "size": [150, 150]
                   },
-                  "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false}],
+                  "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false, "sprite": "UI/HUD/ChargePentagon"}],
                   "children": [
                     {
                       "name": "TxtLabel",
@@ -878,7 +880,7 @@
                         "pos": [0, 0],
                         "size": [44, 44]
                       },
-                      "components": [{"type": "Image", "color": "#FFFFFF", "raycastTarget": false}]
+                      "components": [{"type": "Image", "color": "#FFFFFF", "raycastTarget": false, "sprite": "UI/Icon/Star"}]
                     }
                   ]
                 }
