@@ -14,6 +14,7 @@
 #include "framework/extensions/ImageExtent.h"
 #include "framework/service/AssetService.h"
 #include "race/bootstrap/AssetName.h"
+#include "screens/common/GiftScene.h"
 #include "screens/common/ViewControls.h"
 #include "sdk/analytics/SS_ClickEventAttr.h"
 #include "sdk/analytics/SS_Event.h"
@@ -21,15 +22,6 @@
 #include "sdk/facade/SDKExtension.h"
 
 namespace TempoDrive {
-
-namespace {
-// "gift" and the reward count with at least two digits: "gift03".
-std::string GiftScene() {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", DBManager::userInfo()->receiveRewardTimes.value());
-    return std::string("gift") + digits;
-}
-}  // namespace
 
 void NewCarRecommendView::OnInit(const NimbusFramework::ViewArgs& args) {
     BaseView::OnInit(args);
@@ -52,13 +44,14 @@ void NewCarRecommendView::OnShow(const NimbusFramework::ViewArgs& args) {
     if (imgVehicle)
         NimbusFramework::AssetService::Instance()->LoadSprite(
             AssetName::sprite_vehicle + std::to_string(m_VehicleId), imgVehicle, ViewControls::ShowArt);
-    SDKExtension::Report(SS_Event::panel_show_event, KVItems().Set(SS_PanelShowEventAttr::scene, GiftScene()),
+    SDKExtension::Report(SS_Event::panel_show_event,
+                         KVItems().Set(SS_PanelShowEventAttr::scene, GiftScene::Name()),
                          EventLevel::Level_10);
     PlayOpenAnim(0.25f, "ImgBG", "Main", Engine::Ease::OutBack);
 }
 
 void NewCarRecommendView::OnClickConfirm() {
-    SDKExtension::Report(SS_Event::click_event, KVItems().Set(SS_ClickEventAttr::scene, GiftScene()),
+    SDKExtension::Report(SS_Event::click_event, KVItems().Set(SS_ClickEventAttr::scene, GiftScene::Name()),
                          EventLevel::Level_10);
     std::function<void()> confirmed = onConfirm;
     Close();

@@ -13,6 +13,7 @@
 #include "framework/extensions/ImageExtent.h"
 #include "framework/service/AssetService.h"
 #include "race/bootstrap/AssetName.h"
+#include "screens/common/GiftScene.h"
 #include "screens/common/ViewControls.h"
 #include "sdk/analytics/SS_ClickEventAttr.h"
 #include "sdk/analytics/SS_Event.h"
@@ -20,17 +21,6 @@
 #include "sdk/facade/SDKExtension.h"
 
 namespace TempoDrive {
-
-namespace {
-
-// "gift" followed by the reward count with at least two digits: "gift03", "gift12".
-std::string GiftScene() {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", DBManager::userInfo()->receiveRewardTimes.value());
-    return std::string("gift") + digits;
-}
-
-}  // namespace
 
 void GetNewVehicleView::OnInit(const NimbusFramework::ViewArgs& args) {
     BaseView::OnInit(args);
@@ -54,13 +44,14 @@ void GetNewVehicleView::OnShow(const NimbusFramework::ViewArgs& args) {
                 ViewControls::ShowArt(image);
                 NimbusFramework::ImageExtent::ScaleProportionalToWidth(image, 700.0f);
             });
-    SDKExtension::Report(SS_Event::panel_show_event, KVItems().Set(SS_PanelShowEventAttr::scene, GiftScene()),
+    SDKExtension::Report(SS_Event::panel_show_event,
+                         KVItems().Set(SS_PanelShowEventAttr::scene, GiftScene::Name()),
                          EventLevel::Level_10);
     PlayOpenAnim(0.25f, "ImgBG", "Main", Engine::Ease::OutBack);
 }
 
 void GetNewVehicleView::OnClickConfirm() {
-    SDKExtension::Report(SS_Event::click_event, KVItems().Set(SS_ClickEventAttr::scene, GiftScene()),
+    SDKExtension::Report(SS_Event::click_event, KVItems().Set(SS_ClickEventAttr::scene, GiftScene::Name()),
                          EventLevel::Level_10);
     // The view goes first; the action may open the next screen.
     std::function<void()> confirmed = onConfirm;
