@@ -5,17 +5,10 @@
 # garage and the song list over the lobby. Each PNG is checked with the probe and kept in OUT_DIR.
 #
 #   cmake -DEXE=<tempodrive> -DPROBE=<tempodrive_png_probe> -DOUT_DIR=<dir> -P HomeScreenshots.cmake
-foreach(var EXE PROBE OUT_DIR)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "HomeScreenshots.cmake needs -D${var}=...")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/WindowTestCommon.cmake)
+window_test_require(HomeScreenshots.cmake EXE PROBE OUT_DIR)
 
-find_program(XVFB_RUN xvfb-run)
-if(NOT XVFB_RUN)
-  message("SKIPPED: xvfb-run not found (packages xvfb and xauth, see scripts/install-deps.sh)")
-  return()
-endif()
+window_test_need_xvfb()
 
 file(REMOVE_RECURSE "${OUT_DIR}")
 file(MAKE_DIRECTORY "${OUT_DIR}")

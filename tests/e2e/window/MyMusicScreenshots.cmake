@@ -5,17 +5,10 @@
 #
 #   cmake -DEXE=<tempodrive> -DPROBE=<tempodrive_png_probe> -DASSETS=<generated-assets> -DOUT_DIR=<dir>
 #         -P MyMusicScreenshots.cmake
-foreach(var EXE PROBE ASSETS OUT_DIR)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "MyMusicScreenshots.cmake needs -D${var}=...")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/WindowTestCommon.cmake)
+window_test_require(MyMusicScreenshots.cmake EXE PROBE ASSETS OUT_DIR)
 
-find_program(XVFB_RUN xvfb-run)
-if(NOT XVFB_RUN)
-  message("SKIPPED: xvfb-run not found (packages xvfb and xauth, see scripts/install-deps.sh)")
-  return()
-endif()
+window_test_need_xvfb()
 
 file(REMOVE_RECURSE "${OUT_DIR}")
 file(MAKE_DIRECTORY "${OUT_DIR}/data/MyMusic")

@@ -4,11 +4,8 @@
 #
 #   cmake -DEXE=<tempodrive> -DMETER=<syncmeter> -DASSETS=<generated-assets> -DOUT_DIR=<dir>
 #         [-DSONG=IDS01] [-DEXTRA=--stall-at;20] -P RaceSync.cmake
-foreach(var EXE METER ASSETS OUT_DIR)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "RaceSync.cmake needs -D${var}=...")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/WindowTestCommon.cmake)
+window_test_require(RaceSync.cmake EXE METER ASSETS OUT_DIR)
 if(NOT DEFINED SONG)
   set(SONG IDS01)
 endif()
@@ -19,11 +16,7 @@ if(NOT song_file)
 endif()
 list(GET song_file 0 song_file)
 
-find_program(XVFB_RUN xvfb-run)
-if(NOT XVFB_RUN)
-  message("SKIPPED: xvfb-run not found (packages xvfb and xauth, see scripts/install-deps.sh)")
-  return()
-endif()
+window_test_need_xvfb()
 
 file(REMOVE_RECURSE "${OUT_DIR}")
 file(MAKE_DIRECTORY "${OUT_DIR}")

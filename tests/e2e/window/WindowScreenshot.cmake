@@ -5,20 +5,13 @@
 #         [-DEXTRA_ARGS="a;b"] [-DPROBE_ARGS="--not-blank;--expect;0.5,0.5,FF0000"] -P WindowScreenshot.cmake
 #
 # Without xvfb-run the check cannot run; it prints SKIPPED (the test's skip expression) and succeeds.
-foreach(var EXE PROBE OUT)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "WindowScreenshot.cmake needs -D${var}=...")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/WindowTestCommon.cmake)
+window_test_require(WindowScreenshot.cmake EXE PROBE OUT)
 if(NOT DEFINED FRAMES)
   set(FRAMES 30)
 endif()
 
-find_program(XVFB_RUN xvfb-run)
-if(NOT XVFB_RUN)
-  message("SKIPPED: xvfb-run not found (packages xvfb and xauth, see scripts/install-deps.sh)")
-  return()
-endif()
+window_test_need_xvfb()
 
 file(REMOVE "${OUT}")
 get_filename_component(out_dir "${OUT}" DIRECTORY)
