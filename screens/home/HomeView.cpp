@@ -13,6 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventName.h"
@@ -21,6 +22,7 @@
 #include "screens/common/ViewControls.h"
 #include "screens/garage/GarageListBuilder.h"
 #include "screens/home/SearchComponent.h"
+#include "screens/setting/SettingView.h"
 #include "sdk/facade/SDKExtension.h"
 
 namespace TempoDrive {
@@ -74,6 +76,8 @@ void HomeView::OnInit(const NimbusFramework::ViewArgs& args) {
     BindPageTab(settingPageToggle, settingPage);
     SetUpMusicPage();
     SetUpVehiclePage();
+    if (auto* version = VC::Find<Engine::Text>(this, "Pages/SettingPage/TxtVersion"))
+        version->setText(SettingView::VersionText());
     if (StageController* stage = StageController::instance.get())
         stage->SetMusicPageCamera();
     SDKExtension::HideBanner();

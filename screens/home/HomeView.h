@@ -24,7 +24,8 @@ class SearchComponent;
 
 // The screen of the home scene: the song page (search and filters over the turntable's picture, and the
 // virtual list of every song), the vehicle page (the main garage, its turntable turned by dragging) and
-// the setting page (the node "Pages/SettingPage/SettingPage" holds the shared page of setting buttons).
+// the setting page (the node "Pages/SettingPage/SettingPage" holds the shared page of setting buttons,
+// "Pages/SettingPage/TxtVersion" the version line).
 //
 // Template "UI/UIView/HomeView.tpl": tabs "TabBar/MusicPageToggle", "TabBar/VehiclePageToggle",
 // "TabBar/SettingPageToggle" (each with "Img_Normal" and "Img_Light"); pages "Pages/MusicPage",

@@ -95,15 +95,32 @@ void SettingPage::StackRows(Engine::GameObject* page) {
     Engine::Transform* rows = page->transform()->Find("Rows");
     if (!rows)
         return;
-    // Shown rows stack from the top without gaps.
-    float y = 0.0f;
+    auto isHeading = [](Engine::GameObject* child) { return child->name().rfind("Head", 0) == 0; };
+    // A heading shows while a row of its group does.
     for (int i = 0; i < rows->childCount(); ++i) {
-        Engine::GameObject* row = rows->GetChild(i)->gameObject();
-        auto* rect = row->GetComponent<Engine::RectTransform>();
-        if (!rect || !row->activeSelf())
+        Engine::GameObject* heading = rows->GetChild(i)->gameObject();
+        if (!isHeading(heading))
             continue;
+        bool anyRow = false;
+        for (int j = i + 1; j < rows->childCount() && !isHeading(rows->GetChild(j)->gameObject()); ++j)
+            anyRow = anyRow || rows->GetChild(j)->gameObject()->activeSelf();
+        heading->SetActive(anyRow);
+    }
+    float y = 0.0f;
+    bool first = true;
+    bool afterHeading = false;
+    for (int i = 0; i < rows->childCount(); ++i) {
+        Engine::GameObject* child = rows->GetChild(i)->gameObject();
+        auto* rect = child->GetComponent<Engine::RectTransform>();
+        if (!rect || !child->activeSelf())
+            continue;
+        const bool heading = isHeading(child);
+        if (!first)
+            y -= heading ? kGroupGap : afterHeading ? kHeadingGap : kRowGap;
         rect->setAnchoredPosition({rect->anchoredPosition().x, y});
-        y -= kRowPitch;
+        y -= rect->sizeDelta().y;
+        first = false;
+        afterHeading = heading;
     }
 }
 

@@ -15,13 +15,19 @@ namespace TempoDrive {
 // Rows: "Rows/BtnMusic", "Rows/BtnSensitivity", "Rows/BtnVibrate" (with "Switch/ObjVibrateA" shown when
 // off, "Switch/ObjVibrateB" when on and the knob "Switch/VibrateHandler"), "Rows/BtnReducedFlash" (a
 // switch of the same make), "Rows/BtnLanguage", "Rows/BtnAudioOffset", "Rows/BtnRate", "Rows/BtnAboutUs".
+// Children of "Rows" named "Head..." are group headings: the rows after one, up to the next, are its group.
+// The shown children stack from the top in template order: rows of a group close together, a gap before
+// each heading after the first, and a heading whose group has no shown row is hidden with it.
 class SettingPage : public Engine::Component {
 public:
     static constexpr const char* kTemplate = "UI/Entity/SettingPage";
     // Anchored x of a switch knob: on, off.
     static constexpr float kKnobOn = 60.0f;
     static constexpr float kKnobOff = -60.0f;
-    static constexpr float kRowPitch = 150.0f;  // reference pixels from one row's top to the next
+    // Reference pixels left below a heading, between two rows of a group and above a later heading.
+    static constexpr float kHeadingGap = 8.0f;
+    static constexpr float kRowGap = 4.0f;
+    static constexpr float kGroupGap = 40.0f;
 
     Engine::Button* btnMusic = nullptr;
     Engine::Button* btnSensitivity = nullptr;
@@ -43,6 +49,8 @@ public:
                            Engine::RectTransform* knob, bool on);
     void ShowVibrate(bool on);
     void ShowReducedFlash(bool on);
+    // Lays the shown rows out again (after rows of "Rows" were shown or hidden).
+    void StackRows(Engine::GameObject* page);
 
     static void RegisterLayoutComponent();
 
@@ -51,7 +59,6 @@ protected:
 
 private:
     void Bind(Engine::GameObject* page);
-    void StackRows(Engine::GameObject* page);
 };
 
 }  // namespace TempoDrive

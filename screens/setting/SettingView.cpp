@@ -57,10 +57,13 @@ void SettingView::OnInit(const NimbusFramework::ViewArgs& args) {
     ViewControls::OnClick(btnConfirm, [this] { OnClickConfirm(); });
     ViewControls::SetActive(debugPanel, false);
 
-    if (txtVersion) {
-        // The publish model of this start (the stored flag applies from the next one).
-        txtVersion->setText(GameConfig::Version() + (SdkRuntimeFlags::isDebug ? "-Debug" : ""));
-    }
+    if (txtVersion)
+        txtVersion->setText(VersionText());
+}
+
+std::string SettingView::VersionText() {
+    // The publish model of this start (the stored flag applies from the next one).
+    return GameConfig::Version() + (SdkRuntimeFlags::isDebug ? "-Debug" : "");
 }
 
 void SettingView::OnShow(const NimbusFramework::ViewArgs& args) {

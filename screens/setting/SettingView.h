@@ -38,6 +38,8 @@ public:
     void OnClickDebug();
     void OnClickConfirm();
 
+    // The version line: the game's version, with "-Debug" in the debug publish model of this start.
+    static std::string VersionText();
     // The debug pass phrase of this build; empty means no phrase opens the debug mode.
     static const std::string& DebugPassPhrase();
     // Tests put a phrase of their own here; empty uses the build's.

@@ -25,10 +25,109 @@
         ],
         "size": [
           900,
-          1180
+          1428
         ]
       },
       "children": [
+        {
+          "name": "HeadAudio",
+          "rect": {
+            "anchorMin": [
+              0.5,
+              1
+            ],
+            "anchorMax": [
+              0.5,
+              1
+            ],
+            "pivot": [
+              0.5,
+              1
+            ],
+            "pos": [
+              0,
+              0
+            ],
+            "size": [
+              900,
+              72
+            ]
+          },
+          "children": [
+            {
+              "name": "Bar",
+              "rect": {
+                "anchorMin": [
+                  0,
+                  0.5
+                ],
+                "anchorMax": [
+                  0,
+                  0.5
+                ],
+                "pivot": [
+                  0,
+                  0.5
+                ],
+                "pos": [
+                  8,
+                  0
+                ],
+                "size": [
+                  8,
+                  34
+                ]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#33E1FF",
+                  "raycastTarget": false
+                }
+              ]
+            },
+            {
+              "name": "TxtTitle",
+              "rect": {
+                "anchorMin": [
+                  0,
+                  0.5
+                ],
+                "anchorMax": [
+                  0,
+                  0.5
+                ],
+                "pivot": [
+                  0,
+                  0.5
+                ],
+                "pos": [
+                  32,
+                  0
+                ],
+                "size": [
+                  860,
+                  72
+                ]
+              },
+              "components": [
+                {
+                  "type": "Text",
+                  "text": "AUDIO",
+                  "fontSize": 36,
+                  "color": "#8C96CC",
+                  "alignment": "MiddleLeft",
+                  "raycastTarget": false,
+                  "bold": true
+                },
+                {
+                  "type": "LocalizationText",
+                  "key": "setting.group.audio"
+                }
+              ]
+            }
+          ]
+        },
         {
           "name": "BtnMusic",
           "rect": {
@@ -50,13 +149,13 @@
             ],
             "size": [
               900,
-              130
+              136
             ]
           },
           "components": [
             {
               "type": "Image",
-              "color": "#283060"
+              "color": "#252D5C"
             },
             {
               "type": "Button",
@@ -118,15 +217,15 @@
                   0
                 ],
                 "size": [
-                  560,
-                  110
+                  600,
+                  120
                 ]
               },
               "components": [
                 {
                   "type": "Text",
                   "text": "Music & Sound",
-                  "fontSize": 50,
+                  "fontSize": 48,
                   "color": "#FFFFFF",
                   "alignment": "MiddleLeft",
                   "raycastTarget": false,
@@ -174,6 +273,249 @@
           ]
         },
         {
+          "name": "BtnAudioOffset",
+          "rect": {
+            "anchorMin": [
+              0.5,
+              1
+            ],
+            "anchorMax": [
+              0.5,
+              1
+            ],
+            "pivot": [
+              0.5,
+              1
+            ],
+            "pos": [
+              0,
+              -750
+            ],
+            "size": [
+              900,
+              136
+            ]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#252D5C"
+            },
+            {
+              "type": "Button",
+              "transition": "Scale",
+              "pressedScale": 0.97
+            }
+          ],
+          "children": [
+            {
+              "name": "Icon",
+              "rect": {
+                "anchorMin": [
+                  0,
+                  0.5
+                ],
+                "anchorMax": [
+                  0,
+                  0.5
+                ],
+                "pivot": [
+                  0,
+                  0.5
+                ],
+                "pos": [
+                  50,
+                  0
+                ],
+                "size": [
+                  72,
+                  72
+                ]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#33E1FF",
+                  "raycastTarget": false,
+                  "sprite": "UI/Icon/Sound"
+                }
+              ]
+            },
+            {
+              "name": "TxtLabel",
+              "rect": {
+                "anchorMin": [
+                  0,
+                  0.5
+                ],
+                "anchorMax": [
+                  0,
+                  0.5
+                ],
+                "pivot": [
+                  0,
+                  0.5
+                ],
+                "pos": [
+                  150,
+                  0
+                ],
+                "size": [
+                  600,
+                  120
+                ]
+              },
+              "components": [
+                {
+                  "type": "Text",
+                  "text": "Audio offset",
+                  "fontSize": 48,
+                  "color": "#FFFFFF",
+                  "alignment": "MiddleLeft",
+                  "raycastTarget": false,
+                  "bold": true
+                },
+                {
+                  "type": "LocalizationText",
+                  "key": "setting.row.audiooffset"
+                }
+              ]
+            },
+            {
+              "name": "Chevron",
+              "rect": {
+                "anchorMin": [
+                  1,
+                  0.5
+                ],
+                "anchorMax": [
+                  1,
+                  0.5
+                ],
+                "pivot": [
+                  1,
+                  0.5
+                ],
+                "pos": [
+                  -50,
+                  0
+                ],
+                "size": [
+                  56,
+                  56
+                ]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#AEB6D9",
+                  "raycastTarget": false,
+                  "sprite": "UI/Icon/ArrowRight"
+                }
+              ]
+            }
+          ]
+        },
+        {
+          "name": "HeadControls",
+          "rect": {
+            "anchorMin": [
+              0.5,
+              1
+            ],
+            "anchorMax": [
+              0.5,
+              1
+            ],
+            "pivot": [
+              0.5,
+              1
+            ],
+            "pos": [
+              0,
+              0
+            ],
+            "size": [
+              900,
+              72
+            ]
+          },
+          "children": [
+            {
+              "name": "Bar",
+              "rect": {
+                "anchorMin": [
+                  0,
+                  0.5
+                ],
+                "anchorMax": [
+                  0,
+                  0.5
+                ],
+                "pivot": [
+                  0,
+                  0.5
+                ],
+                "pos": [
+                  8,
+                  0
+                ],
+                "size": [
+                  8,
+                  34
+                ]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#33E1FF",
+                  "raycastTarget": false
+                }
+              ]
+            },
+            {
+              "name": "TxtTitle",
+              "rect": {
+                "anchorMin": [
+                  0,
+                  0.5
+                ],
+                "anchorMax": [
+                  0,
+                  0.5
+                ],
+                "pivot": [
+                  0,
+                  0.5
+                ],
+                "pos": [
+                  32,
+                  0
+                ],
+                "size": [
+                  860,
+                  72
+                ]
+              },
+              "components": [
+                {
+                  "type": "Text",
+                  "text": "CONTROLS",
+                  "fontSize": 36,
+                  "color": "#8C96CC",
+                  "alignment": "MiddleLeft",
+                  "raycastTarget": false,
+                  "bold": true
+                },
+                {
+                  "type": "LocalizationText",
+                  "key": "setting.group.controls"
+                }
+              ]
+            }
+          ]
+        },
+        {
           "name": "BtnSensitivity",
           "rect": {
             "anchorMin": [
@@ -194,13 +536,13 @@
             ],
             "size": [
               900,
-              130
+              136
             ]
           },
           "components": [
             {
               "type": "Image",
-              "color": "#283060"
+              "color": "#252D5C"
             },
             {
               "type": "Button",
@@ -262,15 +604,15 @@
                   0
                 ],
                 "size": [
-                  560,
-                  110
+                  600,
+                  120
                 ]
               },
               "components": [
                 {
                   "type": "Text",
                   "text": "Sensitivity",
-                  "fontSize": 50,
+                  "fontSize": 48,
                   "color": "#FFFFFF",
                   "alignment": "MiddleLeft",
                   "raycastTarget": false,
@@ -338,13 +680,13 @@
             ],
             "size": [
               900,
-              130
+              136
             ]
           },
           "components": [
             {
               "type": "Image",
-              "color": "#283060"
+              "color": "#252D5C"
             },
             {
               "type": "Button",
@@ -406,15 +748,15 @@
                   0
                 ],
                 "size": [
-                  560,
-                  110
+                  460,
+                  120
                 ]
               },
               "components": [
                 {
                   "type": "Text",
                   "text": "Vibration",
-                  "fontSize": 50,
+                  "fontSize": 48,
                   "color": "#FFFFFF",
                   "alignment": "MiddleLeft",
                   "raycastTarget": false,
@@ -534,13 +876,13 @@
             ],
             "size": [
               900,
-              130
+              136
             ]
           },
           "components": [
             {
               "type": "Image",
-              "color": "#283060"
+              "color": "#252D5C"
             },
             {
               "type": "Button",
@@ -602,15 +944,15 @@
                   0
                 ],
                 "size": [
-                  560,
-                  110
+                  460,
+                  120
                 ]
               },
               "components": [
                 {
                   "type": "Text",
                   "text": "Reduced flashing",
-                  "fontSize": 50,
+                  "fontSize": 48,
                   "color": "#FFFFFF",
                   "alignment": "MiddleLeft",
                   "raycastTarget": false,
@@ -710,6 +1052,105 @@
           ]
         },
         {
+          "name": "HeadGeneral",
+          "rect": {
+            "anchorMin": [
+              0.5,
+              1
+            ],
+            "anchorMax": [
+              0.5,
+              1
+            ],
+            "pivot": [
+              0.5,
+              1
+            ],
+            "pos": [
+              0,
+              0
+            ],
+            "size": [
+              900,
+              72
+            ]
+          },
+          "children": [
+            {
+              "name": "Bar",
+              "rect": {
+                "anchorMin": [
+                  0,
+                  0.5
+                ],
+                "anchorMax": [
+                  0,
+                  0.5
+                ],
+                "pivot": [
+                  0,
+                  0.5
+                ],
+                "pos": [
+                  8,
+                  0
+                ],
+                "size": [
+                  8,
+                  34
+                ]
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#33E1FF",
+                  "raycastTarget": false
+                }
+              ]
+            },
+            {
+              "name": "TxtTitle",
+              "rect": {
+                "anchorMin": [
+                  0,
+                  0.5
+                ],
+                "anchorMax": [
+                  0,
+                  0.5
+                ],
+                "pivot": [
+                  0,
+                  0.5
+                ],
+                "pos": [
+                  32,
+                  0
+                ],
+                "size": [
+                  860,
+                  72
+                ]
+              },
+              "components": [
+                {
+                  "type": "Text",
+                  "text": "GENERAL",
+                  "fontSize": 36,
+                  "color": "#8C96CC",
+                  "alignment": "MiddleLeft",
+                  "raycastTarget": false,
+                  "bold": true
+                },
+                {
+                  "type": "LocalizationText",
+                  "key": "setting.group.general"
+                }
+              ]
+            }
+          ]
+        },
+        {
           "name": "BtnLanguage",
           "rect": {
             "anchorMin": [
@@ -730,13 +1171,13 @@
             ],
             "size": [
               900,
-              130
+              136
             ]
           },
           "components": [
             {
               "type": "Image",
-              "color": "#283060"
+              "color": "#252D5C"
             },
             {
               "type": "Button",
@@ -798,15 +1239,15 @@
                   0
                 ],
                 "size": [
-                  560,
-                  110
+                  300,
+                  120
                 ]
               },
               "components": [
                 {
                   "type": "Text",
                   "text": "Language",
-                  "fontSize": 50,
+                  "fontSize": 48,
                   "color": "#FFFFFF",
                   "alignment": "MiddleLeft",
                   "raycastTarget": false,
@@ -867,11 +1308,11 @@
                   0.5
                 ],
                 "pos": [
-                  -130,
+                  -120,
                   0
                 ],
                 "size": [
-                  360,
+                  320,
                   110
                 ]
               },
@@ -887,150 +1328,6 @@
                 {
                   "type": "LocalizationText",
                   "key": "CurrentLanguage"
-                }
-              ]
-            }
-          ]
-        },
-        {
-          "name": "BtnAudioOffset",
-          "rect": {
-            "anchorMin": [
-              0.5,
-              1
-            ],
-            "anchorMax": [
-              0.5,
-              1
-            ],
-            "pivot": [
-              0.5,
-              1
-            ],
-            "pos": [
-              0,
-              -750
-            ],
-            "size": [
-              900,
-              130
-            ]
-          },
-          "components": [
-            {
-              "type": "Image",
-              "color": "#283060"
-            },
-            {
-              "type": "Button",
-              "transition": "Scale",
-              "pressedScale": 0.97
-            }
-          ],
-          "children": [
-            {
-              "name": "Icon",
-              "rect": {
-                "anchorMin": [
-                  0,
-                  0.5
-                ],
-                "anchorMax": [
-                  0,
-                  0.5
-                ],
-                "pivot": [
-                  0,
-                  0.5
-                ],
-                "pos": [
-                  50,
-                  0
-                ],
-                "size": [
-                  72,
-                  72
-                ]
-              },
-              "components": [
-                {
-                  "type": "Image",
-                  "color": "#33E1FF",
-                  "raycastTarget": false,
-                  "sprite": "UI/Icon/Sound"
-                }
-              ]
-            },
-            {
-              "name": "TxtLabel",
-              "rect": {
-                "anchorMin": [
-                  0,
-                  0.5
-                ],
-                "anchorMax": [
-                  0,
-                  0.5
-                ],
-                "pivot": [
-                  0,
-                  0.5
-                ],
-                "pos": [
-                  150,
-                  0
-                ],
-                "size": [
-                  560,
-                  110
-                ]
-              },
-              "components": [
-                {
-                  "type": "Text",
-                  "text": "Audio offset",
-                  "fontSize": 50,
-                  "color": "#FFFFFF",
-                  "alignment": "MiddleLeft",
-                  "raycastTarget": false,
-                  "bold": true
-                },
-                {
-                  "type": "LocalizationText",
-                  "key": "setting.row.audiooffset"
-                }
-              ]
-            },
-            {
-              "name": "Chevron",
-              "rect": {
-                "anchorMin": [
-                  1,
-                  0.5
-                ],
-                "anchorMax": [
-                  1,
-                  0.5
-                ],
-                "pivot": [
-                  1,
-                  0.5
-                ],
-                "pos": [
-                  -50,
-                  0
-                ],
-                "size": [
-                  56,
-                  56
-                ]
-              },
-              "components": [
-                {
-                  "type": "Image",
-                  "color": "#AEB6D9",
-                  "raycastTarget": false,
-                  "sprite": "UI/Icon/ArrowRight"
                 }
               ]
             }
@@ -1057,13 +1354,13 @@
             ],
             "size": [
               900,
-              130
+              136
             ]
           },
           "components": [
             {
               "type": "Image",
-              "color": "#283060"
+              "color": "#252D5C"
             },
             {
               "type": "Button",
@@ -1099,7 +1396,7 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#33E1FF",
+                  "color": "#FFD34D",
                   "raycastTarget": false,
                   "sprite": "UI/Icon/Star"
                 }
@@ -1125,15 +1422,15 @@
                   0
                 ],
                 "size": [
-                  560,
-                  110
+                  600,
+                  120
                 ]
               },
               "components": [
                 {
                   "type": "Text",
                   "text": "Rate Us",
-                  "fontSize": 50,
+                  "fontSize": 48,
                   "color": "#FFFFFF",
                   "alignment": "MiddleLeft",
                   "raycastTarget": false,
@@ -1201,13 +1498,13 @@
             ],
             "size": [
               900,
-              130
+              136
             ]
           },
           "components": [
             {
               "type": "Image",
-              "color": "#283060"
+              "color": "#252D5C"
             },
             {
               "type": "Button",
@@ -1269,15 +1566,15 @@
                   0
                 ],
                 "size": [
-                  560,
-                  110
+                  600,
+                  120
                 ]
               },
               "components": [
                 {
                   "type": "Text",
                   "text": "About Us",
-                  "fontSize": 50,
+                  "fontSize": 48,
                   "color": "#FFFFFF",
                   "alignment": "MiddleLeft",
                   "raycastTarget": false,

@@ -1261,12 +1261,32 @@
                 "anchorMin": [0.5, 1],
                 "anchorMax": [0.5, 1],
                 "pivot": [0.5, 1],
-                "pos": [0, -230],
-                "size": [900, 1180]
+                "pos": [0, -220],
+                "size": [900, 1428]
               },
               "components": [
                 {
                   "type": "SettingPage"
+                }
+              ]
+            },
+            {
+              "name": "TxtVersion",
+              "rect": {
+                "anchorMin": [0.5, 0],
+                "anchorMax": [0.5, 0],
+                "pivot": [0.5, 0],
+                "pos": [0, 60],
+                "size": [900, 60]
+              },
+              "components": [
+                {
+                  "type": "Text",
+                  "text": "",
+                  "fontSize": 34,
+                  "color": "#6E77A8",
+                  "alignment": "MiddleCenter",
+                  "raycastTarget": false
                 }
               ]
             }

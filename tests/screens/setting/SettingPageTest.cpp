@@ -4,9 +4,12 @@
 
 #include "data/store/DBManager.h"
 #include "data/store/SettingDB.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "race/bootstrap/GameApp.h"
 #include "race/bootstrap/HapticTypes.h"
+#include "screens/common/ViewControls.h"
 #include "screens/setting/AudioOffsetView.h"
 #include "screens/setting/LanguageSettingView.h"
 #include "screens/setting/MusicSettingView.h"
@@ -71,6 +74,44 @@ TEST_F(SettingPageTest, RowsOpenTheirViews) {
     ASSERT_TRUE(Click(view, rows + "BtnAudioOffset"));
     Frames(2);
     EXPECT_TRUE(IsOpen<AudioOffsetView>());
+}
+
+TEST_F(SettingPageTest, RowsStackInGroupsInsideThePageAndAnEmptyGroupLosesItsHeading) {
+    Engine::GameObject* pageRoot = Child(view, "Main/SettingPage/SettingPage");
+    Engine::Transform* rows = pageRoot->transform()->Find("Rows");
+    ASSERT_NE(rows, nullptr);
+    const float pageHeight =
+        Child(view, "Main/SettingPage")->GetComponent<Engine::RectTransform>()->rect().height;
+    auto top = [&](const std::string& name) {
+        return -Child(view, "Main/SettingPage/SettingPage/Rows/" + name)
+                    ->GetComponent<Engine::RectTransform>()
+                    ->anchoredPosition()
+                    .y;
+    };
+    // Every shown child starts below the one before it and ends inside the page.
+    float bottom = 0.0f;
+    int headings = 0;
+    for (int i = 0; i < rows->childCount(); ++i) {
+        auto* rect = rows->GetChild(i)->gameObject()->GetComponent<Engine::RectTransform>();
+        const std::string name = rows->GetChild(i)->gameObject()->name();
+        headings += name.rfind("Head", 0) == 0;
+        EXPECT_GE(-rect->anchoredPosition().y, bottom) << name;
+        bottom = -rect->anchoredPosition().y + rect->rect().height;
+        EXPECT_LE(bottom, pageHeight) << name;
+    }
+    EXPECT_EQ(headings, 3);
+    EXPECT_FLOAT_EQ(top("HeadAudio"), 0.0f);
+
+    ViewControls::SetActive(Child(view, "Main/SettingPage/SettingPage/Rows/BtnMusic"), false);
+    ViewControls::SetActive(Child(view, "Main/SettingPage/SettingPage/Rows/BtnAudioOffset"), false);
+    page->StackRows(pageRoot);
+    EXPECT_FALSE(ActiveAt(view, "Main/SettingPage/SettingPage/Rows/HeadAudio"));
+    EXPECT_FLOAT_EQ(top("HeadControls"), 0.0f);
+    const float headingHeight = Child(view, "Main/SettingPage/SettingPage/Rows/HeadControls")
+                                    ->GetComponent<Engine::RectTransform>()
+                                    ->rect()
+                                    .height;
+    EXPECT_FLOAT_EQ(top("BtnSensitivity"), headingHeight + SettingPage::kHeadingGap);
 }
 
 }  // namespace
