@@ -32,6 +32,12 @@ public:
     const std::string& tag() const { return m_tag; }
     void setTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return m_tag == tag; }
+    // Layers pick which cameras draw an object (Camera::cullingMask). Everything starts on the default
+    // layer; the interface's overlay camera draws only the UI layer, so it never films the world (its
+    // orthographic view, one unit a canvas pixel, would lay the road as a thin line across the screen).
+    static constexpr int kDefaultLayer = 0;
+    static constexpr int kUILayer = 5;
+
     int layer() const { return m_layer; }
     void setLayer(int layer) { m_layer = layer; }
 
@@ -86,7 +92,7 @@ private:
     std::unordered_map<std::string, std::vector<std::function<void(const std::string&)>>> m_messageHandlers;
     Scene* m_rootScene = nullptr;  // set for root objects only
     std::string m_tag = "Untagged";
-    int m_layer = 0;
+    int m_layer = kDefaultLayer;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
 };

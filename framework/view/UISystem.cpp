@@ -48,6 +48,7 @@ void UISystem::OnCreate() {
         camera->renderType = Engine::Camera::RenderType::Overlay;
         camera->clearFlags = Engine::Camera::ClearFlags::Depth;
         camera->orthographic = true;
+        camera->cullingMask = 1u << Engine::GameObject::kUILayer;
         camera->orthographicSize = Engine::Canvas::defaultReferenceResolution().y * 0.5f;
         if (auto* canvas = layers[0]->gameObject()->GetComponent<Engine::Canvas>())
             camera->orthographicSize = canvas->canvasSize().y * 0.5f;

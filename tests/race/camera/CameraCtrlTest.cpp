@@ -4,6 +4,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "framework/view/UISystem.h"
 #include "race/vehicle/Animator.h"
 #include "tests/race/manager/RaceFixture.h"
@@ -33,6 +35,23 @@ TEST_F(CameraCtrlTest, TheCameraIsSetUpWithTheInterfaceOnTop) {
     ASSERT_NE(ui, nullptr);
     ASSERT_EQ(cam->stack.size(), 1u);
     EXPECT_EQ(cam->stack[0].get(), ui);
+}
+
+// The interface's overlay is orthographic at one unit a canvas pixel: filming the world too, it laid the
+// road over the race as a thin line from the middle of the screen to its edge.
+TEST_F(CameraCtrlTest, TheInterfaceOverlayDrawsNoneOfTheWorld) {
+    ASSERT_NE(PlaceVehicle(), nullptr);
+    auto backend = std::make_unique<Engine::NullRenderBackend>();
+    backend->recordDraws = true;
+    Engine::NullRenderBackend* null = backend.get();
+    Engine::RenderSystem::Instance().SetBackend(std::move(backend));
+    Frames(1);
+    size_t world = 0, overlay = 0;
+    for (const auto& pass : null->lastFrame())
+        (pass.camera == "UICamera" ? overlay : world) += pass.renderers;
+    Engine::RenderSystem::Instance().SetBackend(nullptr);
+    EXPECT_GT(world, 0u) << "the game camera films the vehicle";
+    EXPECT_EQ(overlay, 0u);
 }
 
 TEST_F(CameraCtrlTest, TheFieldOfViewEasesButStopsWithinOneDegree) {
