@@ -25,12 +25,17 @@ BeatScore::Result BeatScore::Score(const std::vector<double>& estimated, const s
                 bestDistance = d;
             }
         }
-        if (best == reference.size())
+        if (best == reference.size()) {
+            r.falseBeats.push_back(e);
             continue;
+        }
         used[best] = true;
         ++r.matched;
         offsetSum += e - reference[best];
     }
+    for (size_t k = 0; k < reference.size(); ++k)
+        if (!used[k])
+            r.missedBeats.push_back(reference[k]);
     if (r.estimated > 0)
         r.precision = static_cast<double>(r.matched) / r.estimated;
     if (r.reference > 0)

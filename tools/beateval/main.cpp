@@ -1,11 +1,12 @@
 // beateval: beat-tracking accuracy of the import's trackers on songs with exact beat times.
 //
-//   beateval DIR [DIR ...] [--method aubio|qm-dsp|both] [--window MS]
+//   beateval DIR [DIR ...] [--method aubio|qm-dsp|both] [--window MS] [--misses]
 //
 // DIR holds songsynth output: BeatTimes/{id}.json (exact beat times in ms) and {region}/{id}.mp3. Prints
 // one line per song and method (F-measure, precision, recall, mean offset, analysis seconds) and the
 // mean F-measure per folder and method; with MusicJson/ beat maps present also their pickups per minute,
-// and the integrated loudness of the songs.
+// and the integrated loudness of the songs. --misses adds where the errors lie: the runs of false and of
+// missed beats, as time spans.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +30,8 @@ using TempoDrive::LoudnessMeter;
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: beateval DIR [DIR ...] [--method aubio|qm-dsp|both] [--window MS]\n");
+    std::fprintf(stderr,
+                 "usage: beateval DIR [DIR ...] [--method aubio|qm-dsp|both] [--window MS] [--misses]\n");
     return 2;
 }
 
@@ -52,12 +54,28 @@ double PickupsPerMinute(const fs::path& mapPath, double seconds) {
     return map.is_array() ? static_cast<double>(map.size()) * 60.0 / seconds : 0.0;
 }
 
+// Times grouped into runs (neighbours less than two seconds apart): "12.3-20.1 s (14)".
+std::string Runs(const std::vector<double>& times) {
+    std::string text;
+    for (size_t i = 0; i < times.size();) {
+        size_t j = i;
+        while (j + 1 < times.size() && times[j + 1] - times[j] < 2.0)
+            ++j;
+        char run[64];
+        std::snprintf(run, sizeof run, " %.1f-%.1fs(%zu)", times[i], times[j], j - i + 1);
+        text += run;
+        i = j + 1;
+    }
+    return text.empty() ? " none" : text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> dirs;
     std::vector<BeatTracker::Method> methods = {BeatTracker::Method::Aubio, BeatTracker::Method::QmDsp};
     double window = 0.07;
+    bool misses = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--method" && i + 1 < argc) {
@@ -72,6 +90,8 @@ int main(int argc, char** argv) {
             window = std::atof(argv[++i]) / 1000.0;
             if (window <= 0.0)
                 return Usage();
+        } else if (a == "--misses") {
+            misses = true;
         } else if (!a.empty() && a[0] == '-') {
             return Usage();
         } else {
@@ -130,6 +150,9 @@ int main(int argc, char** argv) {
                 std::printf("%-16s %-7s %7.4f %7.4f %7.4f %7.1fms %7.3fs\n", id.c_str(),
                             BeatTracker::Name(method), r.fMeasure, r.precision, r.recall, r.meanOffsetMs,
                             seconds);
+                if (misses)
+                    std::printf("    false:%s\n    missed:%s\n", Runs(r.falseBeats).c_str(),
+                                Runs(r.missedBeats).c_str());
             }
             const auto loudness = LoudnessMeter::Measure(audio.interleaved, audio.channels, audio.sampleRate);
             lufsSum += loudness.lufs;

@@ -134,6 +134,8 @@ constexpr double kOffBeatRatio = 1.25;
 // Beats at either end with less than this fraction of the median onset strength lie over silence or a
 // fading tail.
 constexpr double kQuietFraction = 0.3;
+// Level floor of the onset strength: 10 dB under the song's median band energy.
+constexpr double kOnsetFloor = 0.1;
 
 std::vector<double> SnareOnsets(const std::vector<float>& mono, int sampleRate) {
     // Two one-pole low-passes at the top of the band, then two one-pole high-passes at its bottom.
@@ -150,10 +152,16 @@ std::vector<double> SnareOnsets(const std::vector<float>& mono, int sampleRate) 
         const double band = once - h2;
         energy[i / kOnsetHop] += band * band;
     }
+    // The rise is taken over a floor kOnsetFloor times the song's median level: near silence (a
+    // fading tail, dither, coding noise) every small wobble would otherwise be a large relative rise.
+    std::vector<double> sorted = energy;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2),
+                     sorted.end());
+    const double floor = kOnsetFloor * sorted[sorted.size() / 2] / kOnsetHop + 1e-10;
     std::vector<double> onset(energy.size(), 0.0);
-    double previous = std::log(1e-10);
+    double previous = std::log(floor);
     for (size_t k = 0; k < energy.size(); ++k) {
-        const double level = std::log(energy[k] / kOnsetHop + 1e-10);
+        const double level = std::log(energy[k] / kOnsetHop + floor);
         onset[k] = std::max(0.0, level - previous);
         previous = level;
     }
