@@ -1,6 +1,8 @@
 #include "framework/list/VirtualListComponent.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Prefab.h"
@@ -53,11 +55,16 @@ void VirtualListComponent::Init(std::vector<std::any> dataSources) {
     m_currentSortIndex = 0;
     m_virtualListItems.clear();
     m_pool = std::make_unique<ObjectPool>(transform(), itemTemplate.get(), maxShowCount);
-    m_pool->InitPool([this] { ReLoad(); });
+    m_pool->InitPool([this] {
+        ReLoad();
+        if (m_pendingScrollIndex >= 0)
+            ScrollIntoView(std::exchange(m_pendingScrollIndex, -1));
+    });
 }
 
 void VirtualListComponent::ResetSources(std::vector<std::any> dataSources, bool reload) {
     m_dataSources = std::move(dataSources);
+    m_pendingScrollIndex = -1;
     if (reload)
         ReLoad();
 }
@@ -76,11 +83,15 @@ void VirtualListComponent::Reset() {
     HangFromTopCentre(content.get());
 }
 
-void VirtualListComponent::CalcShowCount() {
+float VirtualListComponent::ViewHeight() const {
     Engine::RectTransform* view = AsRect(transform());
     if (Engine::ScrollRect* scroll = scrollRect.get(); scroll && scroll->viewport())
         view = scroll->viewport();
-    const float height = view ? view->rect().height : 0.0f;
+    return view ? view->rect().height : 0.0f;
+}
+
+void VirtualListComponent::CalcShowCount() {
+    const float height = ViewHeight();
     const float pitch = itemSize.y + itemSpace.y;
     maxShowCount = pitch > 0.0f ? static_cast<int>(std::ceil(height / pitch)) + 1 : 1;
 }
@@ -108,11 +119,7 @@ void VirtualListComponent::PlaceMarkers() {
 void VirtualListComponent::ReLoad() {
     m_startSync = true;
     m_currentSortIndex = 0;
-    while (!m_virtualListItems.empty()) {
-        IVirtualListItem* item = m_virtualListItems.back();
-        m_virtualListItems.pop_back();
-        RemoveItem(item);
-    }
+    RemoveAllItems();
     Engine::RectTransform* area = content.get();
     if (!area || !m_pool)
         return;
@@ -124,6 +131,38 @@ void VirtualListComponent::ReLoad() {
     for (int i = 0; i < maxShowCount; ++i)
         if (static_cast<int>(m_virtualListItems.size()) < want)
             AddLast();
+}
+
+void VirtualListComponent::ScrollIntoView(int sortIndex) {
+    if (!m_startSync) {
+        m_pendingScrollIndex = sortIndex;
+        return;
+    }
+    Engine::RectTransform* area = content.get();
+    const int count = static_cast<int>(m_dataSources.size());
+    if (!area || !m_pool || virtualListOrientation != VirtualListOrientation::Vertical || sortIndex < 0 ||
+        sortIndex >= count)
+        return;
+    const float pitch = itemSize.y + itemSpace.y;
+    const float view = ViewHeight();
+    const float rowTop = pitch * static_cast<float>(sortIndex);
+    const float shown = area->anchoredPosition().y;
+    if (rowTop >= shown && rowTop + itemSize.y <= shown + view)
+        return;
+    const float end = std::max(pitch * static_cast<float>(count) - itemSpace.y - view, 0.0f);
+    const float offset = std::clamp(rowTop - (view - itemSize.y) * 0.5f, 0.0f, end);
+    RemoveAllItems();
+    // The first row built is the one under the view's top edge; the content keeps its full height above it.
+    m_currentSortIndex = pitch > 0.0f ? static_cast<int>(offset / pitch) : 0;
+    area->setAnchoredPosition({0.0f, offset});
+    if (Engine::ScrollRect* scroll = scrollRect.get())
+        scroll->StopMovement();
+    for (int i = 0; i < maxShowCount; ++i)
+        AddLast();
+    // The rows built may end up to one row gap short of the view's bottom; a clamping scroll view must
+    // not pull the content back for that.
+    if (area->sizeDelta().y < offset + view)
+        area->setSizeDelta({area->sizeDelta().x, offset + view});
 }
 
 IVirtualListItem* VirtualListComponent::CreateItem(int sortIndex) {
@@ -145,6 +184,14 @@ IVirtualListItem* VirtualListComponent::CreateItem(int sortIndex) {
     }
     HangFromTopCentre(AsRect(object->transform()));
     return item;
+}
+
+void VirtualListComponent::RemoveAllItems() {
+    while (!m_virtualListItems.empty()) {
+        IVirtualListItem* item = m_virtualListItems.back();
+        m_virtualListItems.pop_back();
+        RemoveItem(item);
+    }
 }
 
 void VirtualListComponent::RemoveItem(IVirtualListItem* item) {

@@ -58,6 +58,10 @@ public:
     void Init(std::vector<std::any> dataSources);
     void ResetSources(std::vector<std::any> dataSources, bool reload);
     void ReLoad();
+    // Brings the row of sortIndex into view: a row wholly shown stays put, any other one comes to the
+    // middle of the view (as near as the list's ends allow), its rows built at once. Asked before the
+    // pool is filled, it happens when the rows first appear; a ResetSources before then drops it.
+    void ScrollIntoView(int sortIndex);
 
     // Rows in use, top to bottom.
     const std::list<IVirtualListItem*>& items() const { return m_virtualListItems; }
@@ -82,13 +86,17 @@ private:
     void AddFirst();
     IVirtualListItem* CreateItem(int sortIndex);
     void RemoveItem(IVirtualListItem* item);
+    void RemoveAllItems();
     void CK_Head();
     void CK_Tail();
     void SyncContentSize();
     void SyncVirtualListItemPosition();
 
+    float ViewHeight() const;
+
     std::vector<std::any> m_dataSources;
     bool m_startSync = false;
+    int m_pendingScrollIndex = -1;
     int m_currentSortIndex = 0;
     std::list<IVirtualListItem*> m_virtualListItems;
     std::unique_ptr<ObjectPool> m_pool;

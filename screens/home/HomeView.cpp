@@ -1,6 +1,7 @@
 #include "screens/home/HomeView.h"
 
 #include <any>
+#include <utility>
 
 #include "data/localization/LocalizationManager.h"
 #include "data/music/Music.h"
@@ -88,6 +89,21 @@ void HomeView::OnShow(const NimbusFramework::ViewArgs&) {
     if (!catalogue->isPlaying())
         if (Music* song = catalogue->currentSelectMusic())
             catalogue->Play(song->id);
+    // Arriving home (after a race, say), the list starts at the song that plays, wherever it is listed.
+    if (std::exchange(m_revealPlayingSong, false))
+        RevealPlayingSong();
+}
+
+void HomeView::RevealPlayingSong() {
+    Music* playing = MusicManager::Instance()->currentPlayingMusic();
+    if (!m_VirtualListComponent || !playing)
+        return;
+    const std::vector<std::any>& rows = m_VirtualListComponent->dataSources();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (std::any_cast<Music*>(rows[i]) == playing) {
+            m_VirtualListComponent->ScrollIntoView(static_cast<int>(i));
+            return;
+        }
 }
 
 void HomeView::OnDispose() {

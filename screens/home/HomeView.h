@@ -79,6 +79,10 @@ private:
     void SetUpMusicPage();
     void SetUpVehiclePage();
     void ShowSongs(const std::vector<Music*>& songs);
+    // Scrolls the song list to the song that plays or loads, when it is listed.
+    void RevealPlayingSong();
+
+    bool m_revealPlayingSong = true;  // until the first show
 };
 
 }  // namespace TempoDrive

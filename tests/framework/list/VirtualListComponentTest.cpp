@@ -204,6 +204,44 @@ TEST_F(VirtualListComponentTest, ResetSourcesWithoutReloadKeepsTheRowsUntilReLoa
     EXPECT_EQ(RowObjects(), 6);
 }
 
+TEST_F(VirtualListComponentTest, ScrollIntoViewCentresAHiddenRowLeavesAShownOneAndScrollsOnBothWays) {
+    const int count = 50;
+    list->Init(Numbers(count));
+    list->ScrollIntoView(30);  // before the rows exist: done when they appear
+    Frames(3);
+    EXPECT_FLOAT_EQ(list->content->anchoredPosition().y, 200.0f * 30 - (1000.0f - 180.0f) / 2);
+    for (int v : VisibleValues(count))
+        EXPECT_TRUE(ShownValues().count(v)) << v;
+    ExpectRowsInOrder();
+    EXPECT_EQ(RowObjects(), 6);
+
+    const float before = list->content->anchoredPosition().y;
+    list->ScrollIntoView(29);  // wholly shown: nothing moves
+    EXPECT_EQ(list->content->anchoredPosition().y, before);
+
+    list->ScrollIntoView(count - 1);  // near the end: the last row sits at the bottom
+    EXPECT_FLOAT_EQ(list->content->anchoredPosition().y, 200.0f * count - 20.0f - 1000.0f);
+    EXPECT_GE(list->content->sizeDelta().y, 200.0f * count - 20.0f);
+
+    // Back to the top and down again, every visible row shown on the way.
+    while (list->content->anchoredPosition().y > 0.0f) {
+        ScrollBy(-std::min(150.0f, list->content->anchoredPosition().y));
+        for (int v : VisibleValues(count))
+            ASSERT_TRUE(ShownValues().count(v)) << v;
+        ExpectRowsInOrder();
+    }
+    Frames(3);
+    EXPECT_EQ(static_cast<Row*>(list->items().front())->value, 0);
+    list->ScrollIntoView(20);
+    for (int i = 0; i < 20; ++i) {
+        ScrollBy(150.0f);
+        for (int v : VisibleValues(count))
+            ASSERT_TRUE(ShownValues().count(v)) << v;
+        ExpectRowsInOrder();
+    }
+    EXPECT_EQ(RowObjects(), 6);
+}
+
 TEST_F(VirtualListComponentTest, WithoutATemplateInitLogsAndBuildsNothing) {
     list->itemTemplate = nullptr;
     TestSupport::LogCapture log;

@@ -22,10 +22,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventName.h"
+#include "framework/list/IVirtualListItem.h"
 #include "framework/list/VirtualListComponent.h"
 #include "race/scenes/HomeScene.h"
 #include "race/scenes/StageController.h"
@@ -134,6 +136,42 @@ TEST_F(HomeViewTest, TheTurntableShowsTheEquippedVehicleTurnsAndFollowsTheDrag) 
     // Another vehicle selected anywhere appears on the turntable.
     NimbusFramework::EventCenter::Broadcast(EventName::SelectVehicle, 3);
     EXPECT_EQ(stage->currentVehicleId, 3);
+}
+
+TEST_F(HomeViewTest, ArrivingHomeTheListStartsAtTheSongThatPlaysAndMarksIt) {
+    // Home again after a race on a song far down the list.
+    ui->Close<HomeView>();
+    Frames(2);
+    MusicManager* catalogue = MusicManager::Instance();
+    catalogue->Stop();
+    const auto& all = catalogue->GetAllMusic();
+    ASSERT_GT(all.size(), 12u);
+    Music* song = all[12];
+    catalogue->setCurrentSelectMusicId(song->id);
+    home = OpenNow<HomeView>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(Engine::Runtime::Instance().RunUntil([&] { return catalogue->isPlaying(); }, 600));
+    Frames(2);
+
+    NimbusFramework::VirtualListComponent* list = home->m_VirtualListComponent;
+    const float offset = list->content->anchoredPosition().y;
+    const float viewHeight =
+        Child(home, "Pages/MusicPage/List")->GetComponent<Engine::RectTransform>()->rect().height;
+    int marked = 0;
+    for (NimbusFramework::IVirtualListItem* item : list->items()) {
+        const bool isSong = item->sortIndex == 12;
+        auto* row = static_cast<Engine::Component*>(item);
+        EXPECT_EQ(ActiveAt(row, "ObjPlaying"), isSong) << item->sortIndex;
+        marked += ActiveAt(row, "ObjPlaying");
+        if (!isSong)
+            continue;
+        EXPECT_EQ(TextAt(row, "TxtSongName"), song->musicName);
+        const float top =
+            -item->transform()->GetComponent<Engine::RectTransform>()->anchoredPosition().y - offset;
+        EXPECT_GE(top, 0.0f);
+        EXPECT_LE(top + list->itemSize.y, viewHeight);
+    }
+    EXPECT_EQ(marked, 1);
 }
 
 TEST_F(HomeViewTest, TheSettingTabShowsTheSettingRowsAndTheCoinCounterFollowsTheCoins) {
