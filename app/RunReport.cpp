@@ -286,7 +286,7 @@ void RunReport::OnStateChange(std::optional<GameState> from, GameState to) {
     m_inRunning = to == GameState::GameRunningState;
 }
 
-void RunReport::Snapshot(Race& race) const {
+void RunReport::Snapshot(Race& race) {
     race.score = GameData::score;
     race.stars = GameData::star;
     race.pickups = GameData::pickUpRhythmCount;
@@ -335,8 +335,11 @@ void RunReport::Snapshot(Race& race) const {
             race.audioDevice = Engine::AudioDevice::OutputName();
             race.audioOffsetMs = static_cast<int>(std::lround(gm->musicMedia->audioOffset() * 1000.0));
             const std::vector<float>& lags = gm->musicMedia->beatLagsMs();
-            if (!lags.empty())
+            if (!lags.empty() && (m_lagsRace != race.index || m_lagsCount != lags.size())) {
                 race.beatLagMs = Percentile(std::vector<double>(lags.begin(), lags.end()), 0.5);
+                m_lagsRace = race.index;
+                m_lagsCount = lags.size();
+            }
         }
         if (const PickupMissCounter* counter = m_missCounter.get()) {
             race.missed = counter->missed;
@@ -369,9 +372,9 @@ void RunReport::TrackViews(Race& race) {
 
 void RunReport::OnFrameEnd() {
     if (m_inRunning) {
-        m_runningCpu.push_back(CpuMsNow() - m_frameCpuStart);
-        m_runningMainCpu.push_back(ThreadCpuMsNow() - m_frameThreadStart);
-        m_runningGameCpu.push_back(m_renderThreadStart - m_frameThreadStart);
+        m_runningCpu.Add(CpuMsNow() - m_frameCpuStart);
+        m_runningMainCpu.Add(ThreadCpuMsNow() - m_frameThreadStart);
+        m_runningGameCpu.Add(m_renderThreadStart - m_frameThreadStart);
     }
     if (m_races.empty())
         return;
@@ -509,12 +512,12 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
     ordered_json timing;
     timing["wallSeconds"] = wallSeconds;
     timing["readyWallSeconds"] = m_firstReadyWall;
-    timing["runningFrames"] = static_cast<int64_t>(m_runningCpu.size());
-    timing["runningFrameCpuMsP50"] = Percentile(m_runningCpu, 0.5);
-    timing["runningFrameCpuMsP99"] = Percentile(m_runningCpu, 0.99);
-    timing["runningFrameMainThreadCpuMsP99"] = Percentile(m_runningMainCpu, 0.99);
-    timing["runningFrameGameCpuMsP50"] = Percentile(m_runningGameCpu, 0.5);
-    timing["runningFrameGameCpuMsP99"] = Percentile(m_runningGameCpu, 0.99);
+    timing["runningFrames"] = m_runningCpu.count();
+    timing["runningFrameCpuMsP50"] = m_runningCpu.Percentile(0.5);
+    timing["runningFrameCpuMsP99"] = m_runningCpu.Percentile(0.99);
+    timing["runningFrameMainThreadCpuMsP99"] = m_runningMainCpu.Percentile(0.99);
+    timing["runningFrameGameCpuMsP50"] = m_runningGameCpu.Percentile(0.5);
+    timing["runningFrameGameCpuMsP99"] = m_runningGameCpu.Percentile(0.99);
     report["timing"] = timing;
 
     // Heard pickup sounds against their beats as the game placed them, and the clock's corrections; the

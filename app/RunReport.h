@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameTimeHistogram.h"
 #include "engine/core/Ref.h"
 #include "race/state/GameState.h"
 
@@ -115,8 +116,8 @@ public:
     std::string ToJson(int64_t frames, double seconds, uint64_t seed, bool headless,
                        const std::string& exitReason, double wallSeconds) const;
 
-    // Frame CPU time of every frame spent in GameRunningState, milliseconds (for the timing section).
-    const std::vector<double>& runningFrameCpuMs() const { return m_runningCpu; }
+    // Frame CPU time of the frames spent in GameRunningState, milliseconds (for the timing section).
+    const FrameTimeHistogram& runningFrameCpuMs() const { return m_runningCpu; }
 
     // Unscaled seconds at which the latest race entered its settlement, or -1.
     double lastSettlementTime() const { return m_lastSettlement; }
@@ -124,17 +125,21 @@ public:
 private:
     void OnFrameEnd();
     void TrackViews(Race& race);
-    void Snapshot(Race& race) const;
+    void Snapshot(Race& race);
 
     std::vector<Race> m_races;
     std::vector<std::string> m_errors;
     std::vector<std::string> m_failures;
     std::vector<std::string> m_tips;  // toast texts, in order
-    std::vector<double> m_runningCpu;
+    // Summarised as they come: a list per frame would grow with the run (an endless run has no end).
+    FrameTimeHistogram m_runningCpu;
     // Main-thread CPU of each running frame: all of it, and all but the render phase (the back end's
     // GL calls and the driver work they do on this thread).
-    std::vector<double> m_runningMainCpu;
-    std::vector<double> m_runningGameCpu;
+    FrameTimeHistogram m_runningMainCpu;
+    FrameTimeHistogram m_runningGameCpu;
+    // The beat lags the race's median was last taken over (race index, count): it changes only on a beat.
+    int m_lagsRace = -1;
+    size_t m_lagsCount = 0;
     double m_frameThreadStart = 0.0;
     double m_renderThreadStart = 0.0;
     int m_renderStartHook = 0;
