@@ -16,6 +16,7 @@
 #include "data/music/Music.h"
 #include "data/music/MusicManager.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
@@ -126,6 +127,8 @@ bool Application::SetUpEngine() {
         Engine::AssetStore::AddRoot(root);
     Engine::AssetStore::SetBuiltInRoot(TEMPODRIVE_SOURCE_ASSETS);
     Engine::AudioModule::Install();
+    // Without a window nothing draws, so no image needs its pixels unless something reads them.
+    Engine::Texture2D::DeferDecoding(m_options.headless);
     Engine::UILayoutLoader::RegisterAssetLoader();
     Engine::AudioDevice::Init(m_options.headless);
     Engine::RenderSystem::Instance().Install();
