@@ -2,6 +2,8 @@
 //   BM_HeadlessRace      the longest song played through with autoplay; song seconds per wall second
 //   BM_StartupToReady    process start to the lobby's ready state
 //   BM_HeadlessRacePeakMemory  the largest resident set of such a race (getrusage of the child)
+//   BM_InfiniteRunPeakMemory   the largest resident set of an endless autoplayed run of N minutes of
+//                              clock time (flat after the first song when nothing grows with the run)
 // The binary is build/app/tempodrive beside this benchmark's build folder, or TEMPODRIVE_EXE.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -23,8 +25,10 @@ extern char** environ;
 
 namespace {
 
-// The longest song in the catalogue (ID region, about 132 s).
+// The longest song in the catalogue (ID region, about 132 s), and the longest race (HOT03: a 128 s song
+// with the longest lead-in and ending, 134 s of clock).
 constexpr const char* kLongestSong = "IDS02";
+constexpr const char* kLongestRace = "HOT03";
 
 std::string GameBinary() {
     if (const char* env = std::getenv("TEMPODRIVE_EXE"))
@@ -87,23 +91,28 @@ ChildRun RunGame(const std::vector<std::string>& extra) {
     return run;
 }
 
-const std::vector<std::string> kRaceArgs = {"--autoplay", "--song",        kLongestSong, "--races",
-                                            "1",          "--max-seconds", "600"};
+std::vector<std::string> RaceArgs(const char* song) {
+    return {"--autoplay", "--song", song, "--races", "1", "--max-seconds", "600"};
+}
 
-void BM_HeadlessRace(benchmark::State& state) {
-    double songSeconds = 0.0, wall = 0.0;
+// Song seconds and clock seconds played per wall second, start-up included.
+void BM_HeadlessRace(benchmark::State& state, const char* song) {
+    double songSeconds = 0.0, clockSeconds = 0.0, wall = 0.0;
     for (auto _ : state) {
-        const ChildRun run = RunGame(kRaceArgs);
+        const ChildRun run = RunGame(RaceArgs(song));
         if (!run.ok || !run.report.is_object()) {
             state.SkipWithError("the headless race did not finish");
             return;
         }
         songSeconds += run.report["races"][0]["songSeconds"].get<double>();
+        clockSeconds += run.report["seconds"].get<double>();
         wall += run.wallSeconds;
     }
     state.counters["songSecondsPerWallSecond"] = songSeconds / wall;
+    state.counters["clockSecondsPerWallSecond"] = clockSeconds / wall;
 }
-BENCHMARK(BM_HeadlessRace)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HeadlessRace, longestSong, kLongestSong)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HeadlessRace, longestRace, kLongestRace)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_StartupToReady(benchmark::State& state) {
     double inProcess = 0.0;
@@ -123,7 +132,7 @@ BENCHMARK(BM_StartupToReady)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_HeadlessRacePeakMemory(benchmark::State& state) {
     long peak = 0;
     for (auto _ : state) {
-        const ChildRun run = RunGame(kRaceArgs);
+        const ChildRun run = RunGame(RaceArgs(kLongestSong));
         if (!run.ok) {
             state.SkipWithError("the headless race did not finish");
             return;
@@ -133,5 +142,27 @@ void BM_HeadlessRacePeakMemory(benchmark::State& state) {
     state.counters["peakMB"] = static_cast<double>(peak) / 1024.0;
 }
 BENCHMARK(BM_HeadlessRacePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Argument: minutes of clock time.
+void BM_InfiniteRunPeakMemory(benchmark::State& state) {
+    const std::string seconds = std::to_string(state.range(0) * 60);
+    long peak = 0;
+    for (auto _ : state) {
+        const ChildRun run = RunGame({"--autoplay", "--mode", "infinite", "--max-seconds", seconds});
+        if (!run.ok) {
+            state.SkipWithError("the endless run did not end at its limit");
+            return;
+        }
+        peak = std::max(peak, run.maxRssKb);
+    }
+    state.counters["peakMB"] = static_cast<double>(peak) / 1024.0;
+}
+BENCHMARK(BM_InfiniteRunPeakMemory)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
