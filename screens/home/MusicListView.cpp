@@ -5,6 +5,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/music/MusicManager.h"
 #include "data/music/import/MyMusicScanner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/Button.h"
@@ -64,6 +65,9 @@ void MusicListView::OnInit(const NimbusFramework::ViewArgs& args) {
     m_txtStatus = ViewControls::Find<Engine::Text>(this, "Main/MyMusicBar/TxtStatus");
     m_imgProgress = ViewControls::Find<Engine::Image>(this, "Main/MyMusicBar/Progress/ImgFill");
     m_txtEmpty = ViewControls::Find<Engine::Text>(this, "Main/TxtEmpty");
+    if (m_txtStatus)
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_txtStatus->transform()))
+            m_statusPos = rect->anchoredPosition();
     if (virtualList)
         if ((m_listRect = dynamic_cast<Engine::RectTransform*>(virtualList->transform()))) {
             m_listPos = m_listRect->anchoredPosition();
@@ -171,6 +175,13 @@ void MusicListView::RefreshMyMusicBar() {
         ViewControls::SetActive(m_imgProgress->transform()->parent()->gameObject(), progress.running);
     }
     if (m_txtStatus) {
+        // Over the progress track while a scan runs, else centred on the refresh button.
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_txtStatus->transform())) {
+            auto* bar =
+                dynamic_cast<Engine::RectTransform*>(m_myMusicBar ? m_myMusicBar->transform() : nullptr);
+            const float centred = bar ? -(bar->sizeDelta().y - rect->sizeDelta().y) / 2.0f : m_statusPos.y;
+            rect->setAnchoredPosition({m_statusPos.x, progress.running ? m_statusPos.y : centred});
+        }
         std::string status;
         if (progress.running && progress.total > 0)
             status =

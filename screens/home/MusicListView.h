@@ -71,6 +71,7 @@ private:
     Engine::RectTransform* m_listRect = nullptr;
     glm::vec2 m_listPos{0.0f};
     glm::vec2 m_listSize{0.0f};
+    glm::vec2 m_statusPos{0.0f};  // the status line's place in the template (over the progress track)
     // Catalogue size when the list was last filled: a scan that adds songs refills it.
     size_t m_shownCatalogueSize = 0;
 };

@@ -259,11 +259,11 @@
             ],
             "pos": [
               0,
-              -350
+              -330
             ],
             "size": [
               900,
-              130
+              120
             ]
           },
           "components": [
@@ -272,6 +272,42 @@
               "text": "",
               "fontSize": 110,
               "color": "#33E1FF",
+              "alignment": "MiddleCenter",
+              "raycastTarget": false,
+              "bold": true
+            }
+          ]
+        },
+        {
+          "name": "TxtBpm",
+          "rect": {
+            "anchorMin": [
+              0.5,
+              1
+            ],
+            "anchorMax": [
+              0.5,
+              1
+            ],
+            "pivot": [
+              0.5,
+              1
+            ],
+            "pos": [
+              0,
+              -458
+            ],
+            "size": [
+              900,
+              48
+            ]
+          },
+          "components": [
+            {
+              "type": "Text",
+              "text": "",
+              "fontSize": 34,
+              "color": "#AEB6D9",
               "alignment": "MiddleCenter",
               "raycastTarget": false,
               "bold": true
@@ -295,18 +331,18 @@
             ],
             "pos": [
               0,
-              -490
+              -514
             ],
             "size": [
               900,
-              60
+              70
             ]
           },
           "components": [
             {
               "type": "Text",
               "text": "",
-              "fontSize": 40,
+              "fontSize": 38,
               "color": "#FFCF5C",
               "alignment": "MiddleCenter",
               "raycastTarget": false,
@@ -331,7 +367,7 @@
             ],
             "pos": [
               0,
-              -580
+              -600
             ],
             "size": [
               860,
@@ -423,7 +459,7 @@
             ],
             "pos": [
               -220,
-              -760
+              -776
             ],
             "size": [
               420,
@@ -483,8 +519,8 @@
               "components": [
                 {
                   "type": "Text",
-                  "text": "-5 ms",
-                  "fontSize": 56,
+                  "text": "EARLIER -5 ms",
+                  "fontSize": 44,
                   "color": "#FFFFFF",
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
@@ -515,7 +551,7 @@
             ],
             "pos": [
               220,
-              -760
+              -776
             ],
             "size": [
               420,
@@ -575,8 +611,8 @@
               "components": [
                 {
                   "type": "Text",
-                  "text": "+5 ms",
-                  "fontSize": 56,
+                  "text": "LATER +5 ms",
+                  "fontSize": 44,
                   "color": "#FFFFFF",
                   "alignment": "MiddleCenter",
                   "raycastTarget": false,
@@ -607,7 +643,7 @@
             ],
             "pos": [
               -220,
-              -920
+              -934
             ],
             "size": [
               420,
@@ -699,7 +735,7 @@
             ],
             "pos": [
               220,
-              -920
+              -934
             ],
             "size": [
               420,
@@ -791,7 +827,7 @@
             ],
             "pos": [
               0,
-              -1090
+              -1098
             ],
             "size": [
               860,
@@ -844,6 +880,19 @@
               ]
             },
             {
+              "name": "Flash",
+              "rect": {
+                "stretch": true
+              },
+              "components": [
+                {
+                  "type": "Image",
+                  "color": "#FFFFFF00",
+                  "raycastTarget": false
+                }
+              ]
+            },
+            {
               "name": "Label",
               "rect": {
                 "stretch": true
@@ -861,6 +910,289 @@
                 {
                   "type": "LocalizationText",
                   "key": "mymusic.adjust.tap"
+                }
+              ]
+            },
+            {
+              "name": "Dots",
+              "rect": {
+                "anchorMin": [
+                  0.5,
+                  0
+                ],
+                "anchorMax": [
+                  0.5,
+                  0
+                ],
+                "pivot": [
+                  0.5,
+                  0
+                ],
+                "pos": [
+                  0,
+                  40
+                ],
+                "size": [
+                  512,
+                  16
+                ]
+              },
+              "children": [
+                {
+                  "name": "Dot1",
+                  "rect": {
+                    "anchorMin": [
+                      0,
+                      0.5
+                    ],
+                    "anchorMax": [
+                      0,
+                      0.5
+                    ],
+                    "pivot": [
+                      0.5,
+                      0.5
+                    ],
+                    "pos": [
+                      32,
+                      0
+                    ],
+                    "size": [
+                      52,
+                      16
+                    ]
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#FFFFFF47",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Dot2",
+                  "rect": {
+                    "anchorMin": [
+                      0,
+                      0.5
+                    ],
+                    "anchorMax": [
+                      0,
+                      0.5
+                    ],
+                    "pivot": [
+                      0.5,
+                      0.5
+                    ],
+                    "pos": [
+                      96,
+                      0
+                    ],
+                    "size": [
+                      52,
+                      16
+                    ]
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#FFFFFF47",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Dot3",
+                  "rect": {
+                    "anchorMin": [
+                      0,
+                      0.5
+                    ],
+                    "anchorMax": [
+                      0,
+                      0.5
+                    ],
+                    "pivot": [
+                      0.5,
+                      0.5
+                    ],
+                    "pos": [
+                      160,
+                      0
+                    ],
+                    "size": [
+                      52,
+                      16
+                    ]
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#FFFFFF47",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Dot4",
+                  "rect": {
+                    "anchorMin": [
+                      0,
+                      0.5
+                    ],
+                    "anchorMax": [
+                      0,
+                      0.5
+                    ],
+                    "pivot": [
+                      0.5,
+                      0.5
+                    ],
+                    "pos": [
+                      224,
+                      0
+                    ],
+                    "size": [
+                      52,
+                      16
+                    ]
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#FFFFFF47",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Dot5",
+                  "rect": {
+                    "anchorMin": [
+                      0,
+                      0.5
+                    ],
+                    "anchorMax": [
+                      0,
+                      0.5
+                    ],
+                    "pivot": [
+                      0.5,
+                      0.5
+                    ],
+                    "pos": [
+                      288,
+                      0
+                    ],
+                    "size": [
+                      52,
+                      16
+                    ]
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#FFFFFF47",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Dot6",
+                  "rect": {
+                    "anchorMin": [
+                      0,
+                      0.5
+                    ],
+                    "anchorMax": [
+                      0,
+                      0.5
+                    ],
+                    "pivot": [
+                      0.5,
+                      0.5
+                    ],
+                    "pos": [
+                      352,
+                      0
+                    ],
+                    "size": [
+                      52,
+                      16
+                    ]
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#FFFFFF47",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Dot7",
+                  "rect": {
+                    "anchorMin": [
+                      0,
+                      0.5
+                    ],
+                    "anchorMax": [
+                      0,
+                      0.5
+                    ],
+                    "pivot": [
+                      0.5,
+                      0.5
+                    ],
+                    "pos": [
+                      416,
+                      0
+                    ],
+                    "size": [
+                      52,
+                      16
+                    ]
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#FFFFFF47",
+                      "raycastTarget": false
+                    }
+                  ]
+                },
+                {
+                  "name": "Dot8",
+                  "rect": {
+                    "anchorMin": [
+                      0,
+                      0.5
+                    ],
+                    "anchorMax": [
+                      0,
+                      0.5
+                    ],
+                    "pivot": [
+                      0.5,
+                      0.5
+                    ],
+                    "pos": [
+                      480,
+                      0
+                    ],
+                    "size": [
+                      52,
+                      16
+                    ]
+                  },
+                  "components": [
+                    {
+                      "type": "Image",
+                      "color": "#FFFFFF47",
+                      "raycastTarget": false
+                    }
+                  ]
                 }
               ]
             }
@@ -883,7 +1215,7 @@
             ],
             "pos": [
               -220,
-              -1530
+              -1556
             ],
             "size": [
               420,
@@ -975,7 +1307,7 @@
             ],
             "pos": [
               220,
-              -1530
+              -1556
             ],
             "size": [
               420,

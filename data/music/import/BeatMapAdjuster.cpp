@@ -16,16 +16,6 @@ bool IsMark(const BeatMapMaker::Point& p) {
     return p.pressKey == "startHigh" || p.pressKey == "endHigh";
 }
 
-int MedianGap(const BeatMapAdjuster::Points& points) {
-    std::vector<int> gaps;
-    for (size_t i = 1; i < points.size(); ++i)
-        gaps.push_back(points[i].timeMs - points[i - 1].timeMs);
-    if (gaps.empty())
-        return 0;
-    std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2), gaps.end());
-    return gaps[gaps.size() / 2];
-}
-
 }  // namespace
 
 bool BeatMapAdjuster::Load(const std::string& path, Points& out, std::string& error) {
@@ -54,6 +44,16 @@ bool BeatMapAdjuster::Load(const std::string& path, Points& out, std::string& er
 
 bool BeatMapAdjuster::Save(const std::string& path, const Points& points, std::string& error) {
     return ImportedMusicLibrary::WriteFileAtomically(path, BeatMapMaker::ToJson(points), error);
+}
+
+int BeatMapAdjuster::BeatGapMs(const Points& points) {
+    std::vector<int> gaps;
+    for (size_t i = 1; i < points.size(); ++i)
+        gaps.push_back(points[i].timeMs - points[i - 1].timeMs);
+    if (gaps.empty())
+        return 0;
+    std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2), gaps.end());
+    return gaps[gaps.size() / 2];
 }
 
 void BeatMapAdjuster::Shift(Points& points, int ms, int songMs) {
@@ -88,7 +88,7 @@ void BeatMapAdjuster::Halve(Points& points) {
 }
 
 void BeatMapAdjuster::Double(Points& points) {
-    const int gap = MedianGap(points);
+    const int gap = BeatGapMs(points);
     Points out;
     for (size_t i = 0; i < points.size(); ++i) {
         out.push_back(points[i]);

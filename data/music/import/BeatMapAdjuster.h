@@ -23,6 +23,8 @@ public:
     static bool Save(const std::string& path, const Points& points, std::string& error);
 
     static void Shift(Points& points, int ms, int songMs);
+    // The usual spacing of the beats (the median gap), ms; 0 with fewer than two beats.
+    static int BeatGapMs(const Points& points);
     // Every other beat (the climax marks move to the kept beats).
     static void Halve(Points& points);
     // A beat between every two (not across gaps longer than twice the usual spacing).

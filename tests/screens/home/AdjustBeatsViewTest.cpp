@@ -5,19 +5,26 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "data/localization/LocalizationManager.h"
 #include "data/music/MusicManager.h"
 #include "data/music/import/BeatMapAdjuster.h"
 #include "data/music/import/ImportedMusicLibrary.h"
 #include "data/music/import/MusicImporter.h"
 #include "engine/platform/Paths.h"
+#include "engine/ui/Utf8.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/LogCapture.h"
 
 using TempoDrive::AdjustBeatsView;
 using TempoDrive::BeatMapAdjuster;
 using TempoDrive::ImportedMusicLibrary;
+using TempoDrive::LanguageType;
+using TempoDrive::LocalizationManager;
 using TempoDrive::MusicImporter;
 using TempoDrive::MusicManager;
 namespace fs = std::filesystem;
@@ -56,7 +63,76 @@ protected:
     }
 };
 
+bool HasHan(const std::string& text) {
+    for (size_t i = 0; i < text.size();)
+        if (const char32_t c = Engine::Utf8::Decode(text, i); c >= 0x3400 && c <= 0x9FFF)
+            return true;
+    return false;
+}
+
 }  // namespace
+
+// Every refusal reaches the player in the player's language; the log keeps the reason in Chinese.
+TEST_F(AdjustBeatsViewTest, RefusalsAreShownInThePlayersLanguageAndLoggedInChinese) {
+    const std::string id = ImportGroove();
+    ASSERT_FALSE(id.empty());
+    MusicManager* catalogue = MusicManager::Instance();
+    catalogue->LoadImportedMusic();
+    LocalizationManager* texts = LocalizationManager::Instance();
+    struct Case {
+        const char* what;
+        std::string song;
+        std::function<void(AdjustBeatsView*)> act;
+        const char* label;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"a shipped song", catalogue->GetAllMusic().front()->id, [](AdjustBeatsView*) {},
+         "mymusic.adjust.error.notimported", "只能调整导入的歌曲"},
+        {"a tap before play", id, [](AdjustBeatsView* v) { v->Tap(); }, "mymusic.adjust.playfirst", nullptr},
+        {"saving three taps", id,
+         [this](AdjustBeatsView* v) {
+             v->TogglePlay();
+             for (int i = 0; i < 3; ++i) {
+                 Frames(30);
+                 v->Tap();
+             }
+             v->Save();
+         },
+         "mymusic.adjust.error.taps", "至少需要跟着节拍点击 8 次"},
+    };
+    for (LanguageType language : {LanguageType::EN, LanguageType::ZH, LanguageType::TC}) {
+        texts->ChangeLanguage(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " in " + TempoDrive::EnumMemberName(language));
+            TestSupport::LogCapture log;
+            AdjustBeatsView* view = OpenNow<AdjustBeatsView>({c.song});
+            ASSERT_NE(view, nullptr);
+            Frames(5);
+            c.act(view);
+            const std::string shown = TextAt(view, "Main/TxtInfo");
+            EXPECT_EQ(shown, texts->GetLabel(c.label, {std::to_string(BeatMapAdjuster::kMinTaps)}));
+            EXPECT_EQ(HasHan(shown), language != LanguageType::EN) << shown;
+            if (c.logged) {
+                EXPECT_TRUE(log.Contains(c.logged));
+            }
+            view->Close();
+            Frames(2);
+        }
+    }
+
+    // A beat map that no longer reads: the player is told, the log names the file.
+    ImportedMusicLibrary library(ImportedMusicLibrary::RootFor(Engine::Paths::persistentDataPath()));
+    std::ofstream(library.BeatMapPath(id), std::ios::trunc) << "[{\"time\": \"soon\"}]";
+    texts->ChangeLanguage(LanguageType::EN);
+    TestSupport::LogCapture log;
+    AdjustBeatsView* view = OpenNow<AdjustBeatsView>({id});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextAt(view, "Main/TxtInfo"), texts->GetLabel("mymusic.adjust.error.read"));
+    EXPECT_TRUE(log.Contains("节奏文件格式错误 " + library.BeatMapPath(id)));
+    EXPECT_FALSE(view->Save());
+    EXPECT_EQ(TextAt(view, "Main/TxtInfo"), texts->GetLabel("mymusic.adjust.error.nothing"));
+}
 
 // Tapping 60 ms behind eight of the clicked beats moves the stored map 60 ms later.
 TEST_F(AdjustBeatsViewTest, TapsLateOnEightBeatsShiftTheStoredMap) {
@@ -70,6 +146,7 @@ TEST_F(AdjustBeatsViewTest, TapsLateOnEightBeatsShiftTheStoredMap) {
     std::string error;
     ASSERT_TRUE(BeatMapAdjuster::Load(library.BeatMapPath(id), before, error)) << error;
 
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::EN);
     AdjustBeatsView* view = OpenNow<AdjustBeatsView>({id});
     ASSERT_NE(view, nullptr);
     Frames(5);  // the song's audio arrives
@@ -90,6 +167,10 @@ TEST_F(AdjustBeatsViewTest, TapsLateOnEightBeatsShiftTheStoredMap) {
     }
     clock().setFrameSeconds(1.0 / 60.0);
     ASSERT_EQ(view->taps().size(), 8u);
+    const std::string status = TextAt(view, "Main/TxtInfo");
+    EXPECT_TRUE(status.rfind("8 taps: beats move ", 0) == 0 && status.find(" ms later") != std::string::npos)
+        << status;
+    EXPECT_EQ(TextAt(view, "Main/TxtBpm"), "120 BPM");
     ASSERT_TRUE(Click(view, "Main/BtnSave"));
     Frames(2);
     EXPECT_FALSE(IsOpen<AdjustBeatsView>());
