@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -64,9 +65,9 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
         if (it.key() != "actions")
             return "unknown member \"" + it.key() + "\" (only \"actions\")";
 
-    static const std::set<std::string> kMembers = {"at",    "state", "view",       "after", "repeat",
-                                                   "touch", "drag",  "click",      "in",    "quit",
-                                                   "key",   "type",  "screenshot", "frames"};
+    static const std::set<std::string> kMembers = {
+        "at",   "state", "view", "shown",      "after",  "repeat", "touch", "drag",    "click", "in",
+        "quit", "key",   "type", "screenshot", "frames", "expect", "text",  "matches", "sprite"};
     std::vector<Action> actions;
     int index = 0;
     for (const json& j : root["actions"]) {
@@ -81,9 +82,11 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
         a.index = index;
 
         const int triggers = static_cast<int>(j.contains("at")) + static_cast<int>(j.contains("state")) +
-                             static_cast<int>(j.contains("view"));
+                             static_cast<int>(j.contains("view")) + static_cast<int>(j.contains("shown"));
         if (triggers != 1)
-            return where + "needs exactly one of \"at\", \"state\", \"view\"";
+            return where + "needs exactly one of \"at\", \"state\", \"view\", \"shown\"";
+        if (j.contains("in") && (!j["in"].is_string() || j["in"].get<std::string>().empty()))
+            return where + "\"in\" needs a view name";
         if (j.contains("at")) {
             if (!IsSeconds(j["at"], true))
                 return where + "\"at\" needs seconds >= 0";
@@ -94,11 +97,18 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
                 return where + "\"state\" needs a state name such as \"GameReadyState\"";
             a.trigger = Trigger::State;
             a.name = j["state"].get<std::string>();
-        } else {
+        } else if (j.contains("view")) {
             if (!j["view"].is_string() || j["view"].get<std::string>().empty())
                 return where + "\"view\" needs a view name such as \"ReviveView\"";
             a.trigger = Trigger::View;
             a.name = j["view"].get<std::string>();
+        } else {
+            if (!j["shown"].is_string() || j["shown"].get<std::string>().empty())
+                return where + "\"shown\" needs the path of a control inside the view";
+            if (!j.contains("in"))
+                return where + "\"shown\" needs its view named with \"in\"";
+            a.trigger = Trigger::Shown;
+            a.name = j["shown"].get<std::string>();
         }
         if (j.contains("after")) {
             if (!IsSeconds(j["after"], true))
@@ -116,15 +126,23 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
         const int deeds = static_cast<int>(j.contains("touch")) + static_cast<int>(j.contains("drag")) +
                           static_cast<int>(j.contains("click")) + static_cast<int>(j.contains("quit")) +
                           static_cast<int>(j.contains("screenshot")) + static_cast<int>(j.contains("key")) +
-                          static_cast<int>(j.contains("type"));
+                          static_cast<int>(j.contains("type")) + static_cast<int>(j.contains("expect"));
         if (deeds != 1)
             return where +
                    "needs exactly one of \"touch\", \"drag\", \"click\", \"screenshot\", \"key\", \"type\", "
-                   "\"quit\"";
+                   "\"expect\", \"quit\"";
         if (j.contains("frames") && !j.contains("screenshot"))
             return where + "\"frames\" goes with \"screenshot\"";
-        if (j.contains("in") && !j.contains("click"))
-            return where + "\"in\" goes with \"click\"";
+        if (j.contains("in") && !j.contains("click") && !j.contains("expect") && !j.contains("shown"))
+            return where + "\"in\" goes with \"click\", \"expect\" or \"shown\"";
+        for (const char* member : {"text", "matches", "sprite"})
+            if (j.contains(member) && !j.contains("expect"))
+                return where + "\"" + member + "\" goes with \"expect\"";
+        // The view of a control: named by "in", else the triggering view.
+        if (j.contains("in"))
+            a.view = j["in"].get<std::string>();
+        else if (a.trigger == Trigger::View)
+            a.view = a.name;
         if (j.contains("touch")) {
             a.deed = Deed::Touch;
             if (!ReadPoint(j["touch"], a.point) || !InScreen(a.point))
@@ -148,19 +166,29 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
                     return where + "\"drag\".\"seconds\" needs a number > 0";
                 a.seconds = d["seconds"].get<double>();
             }
-        } else if (j.contains("click")) {
-            a.deed = Deed::Click;
-            if (!j["click"].is_string() || j["click"].get<std::string>().empty())
-                return where + "\"click\" needs the path of a control inside the view";
-            a.control = j["click"].get<std::string>();
-            if (j.contains("in")) {
-                if (!j["in"].is_string() || j["in"].get<std::string>().empty())
-                    return where + "\"in\" needs a view name";
-                a.view = j["in"].get<std::string>();
-            } else if (a.trigger == Trigger::View) {
-                a.view = a.name;
-            } else {
-                return where + "\"click\" needs the view: trigger on \"view\" or name it with \"in\"";
+        } else if (j.contains("click") || j.contains("expect")) {
+            const char* deed = j.contains("click") ? "click" : "expect";
+            a.deed = j.contains("click") ? Deed::Click : Deed::Expect;
+            if (!j[deed].is_string() || j[deed].get<std::string>().empty())
+                return where + "\"" + deed + "\" needs the path of a control inside the view";
+            a.control = j[deed].get<std::string>();
+            if (a.view.empty())
+                return where + "\"" + deed + "\" needs the view: trigger on \"view\" or name it with \"in\"";
+            for (auto [member, field] :
+                 {std::pair{"text", &a.expectText}, std::pair{"matches", &a.expectPattern},
+                  std::pair{"sprite", &a.expectSprite}}) {
+                if (!j.contains(member))
+                    continue;
+                if (!j[member].is_string())
+                    return where + "\"" + member + "\" needs a text";
+                *field = j[member].get<std::string>();
+            }
+            if (a.expectPattern) {
+                try {
+                    std::regex check(*a.expectPattern);
+                } catch (const std::regex_error& e) {
+                    return where + "\"matches\" is no expression: " + e.what();
+                }
             }
         } else if (j.contains("screenshot")) {
             a.deed = Deed::Screenshot;

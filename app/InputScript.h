@@ -19,35 +19,41 @@ namespace TempoDrive {
 //   ]}
 //
 // Each action has one trigger: "at" (seconds of unscaled time since start), "state" (a race state's
-// name, on entry) or "view" (a view's name, once it is open and shown); "after" delays it (seconds,
-// default 0) and "repeat": true fires it on every entry of the state or opening of the view (otherwise
-// once). And one deed: "touch" [x, y] (a press and release), "drag" {"from", "by", "seconds"} (a
-// press, moves every frame, release), "click" "path/of/control" (inside the trigger's view, or the view
-// named by "in"), "screenshot" "file.png" (window runs: a PNG of the frame; with "frames": n, of n
-// frames in a row as file-1.png ... file-n.png), "key" "space" (a key pressed for one frame through the
-// engine's input; names as Engine::Input::KeyFromName), "type" "text" (typed into the focused text
-// field), or "quit": true. Screen points are fractions of the screen from its top-left corner.
+// name, on entry), "view" (a view's name, once it is open and shown) or "shown" (the path of a control in
+// the open view named by "in", once it shows: for what the game does in its own time, such as a scan on a
+// worker thread); "after" delays it (seconds, default 0) and "repeat": true fires it on every entry of the
+// state, opening of the view or showing of the control (otherwise once). And one deed: "touch" [x, y] (a
+// press and release), "drag" {"from", "by", "seconds"} (a press, moves every frame, release), "click"
+// "path/of/control" (inside the trigger's view, or the view named by "in"), "screenshot" "file.png" (window
+// runs: a PNG of the frame; with "frames": n, of n frames in a row as file-1.png ... file-n.png), "key"
+// "space" (a key pressed for one frame through the engine's input; names as Engine::Input::KeyFromName),
+// "type" "text" (typed into the focused text field), "expect" "path/of/control" (inside the view as for
+// "click": the control shows, and with "text" its label reads exactly that, with "matches" all of its label
+// matches that ECMAScript expression, with "sprite" its image shows the sprite of that name; else the run
+// fails like a click that cannot be done), or "quit": true. Screen points are fractions of the screen from
+// its top-left corner.
 class InputScript {
 public:
-    enum class Trigger { At, State, View };
-    enum class Deed { Touch, Drag, Click, Screenshot, Key, Type, Quit };
+    enum class Trigger { At, State, View, Shown };
+    enum class Deed { Touch, Drag, Click, Screenshot, Key, Type, Expect, Quit };
 
     struct Action {
         Trigger trigger = Trigger::At;
         double at = 0.0;   // Trigger::At
-        std::string name;  // state or view name
+        std::string name;  // state or view name; shown: the control's path (its view in `view`)
         double after = 0.0;
         bool repeat = false;
         Deed deed = Deed::Touch;
         glm::vec2 point{0.5f, 0.5f};  // touch, drag start
         glm::vec2 by{0.0f, 0.0f};     // drag
         double seconds = 0.2;         // drag
-        std::string control;          // click
-        std::string view;             // click: the view holding the control
+        std::string control;          // click, expect
+        std::string view;             // click, expect, shown: the view holding the control
         std::string file;             // screenshot
         int frames = 1;               // screenshot: consecutive frames
         std::string text;             // key: its name; type: the text
-        int index = 0;                // position in the file, from 1 (messages)
+        std::optional<std::string> expectText, expectPattern, expectSprite;  // expect
+        int index = 0;  // position in the file, from 1 (messages)
     };
 
     // Empty when the text is a valid script, else what is wrong, naming the action.

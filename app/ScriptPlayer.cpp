@@ -1,20 +1,28 @@
 #include "app/ScriptPlayer.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "app/RunReport.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/view/UISystem.h"
 #include "race/bootstrap/GameApp.h"
 
 namespace TempoDrive {
 
 ScriptPlayer::ScriptPlayer(InputScript script, RunReport& report)
-    : m_script(std::move(script)), m_report(report), m_fired(m_script.actions().size(), false) {}
+    : m_script(std::move(script)),
+      m_report(report),
+      m_fired(m_script.actions().size(), false),
+      m_shown(m_script.actions().size(), false) {}
 
 void ScriptPlayer::Arm(const InputScript::Action& action, double now) {
     const size_t i = static_cast<size_t>(action.index - 1);
@@ -49,6 +57,45 @@ void ScriptPlayer::WatchViews(double now) {
     m_openViews = std::move(open);
 }
 
+void ScriptPlayer::WatchControls(double now) {
+    if (!GameApp::started())
+        return;
+    for (const auto& action : m_script.actions()) {
+        if (action.trigger != InputScript::Trigger::Shown)
+            continue;
+        Engine::GameObject* control = InputDriver::FindControl(action.view, action.name, nullptr);
+        const bool shown = control && control->activeInHierarchy();
+        const size_t i = static_cast<size_t>(action.index - 1);
+        if (shown && !m_shown[i])
+            Arm(action, now);
+        m_shown[i] = shown;
+    }
+}
+
+std::string ScriptPlayer::CheckExpectation(const InputScript::Action& action) {
+    std::string error;
+    Engine::GameObject* control = InputDriver::FindControl(action.view, action.control, &error);
+    if (!control)
+        return error;
+    if (!control->activeInHierarchy())
+        return "it is hidden";
+    const Engine::Text* label = control->GetComponent<Engine::Text>();
+    if ((action.expectText || action.expectPattern) && !label)
+        return "it has no text";
+    if (action.expectText && label->text() != *action.expectText)
+        return "it reads \"" + label->text() + "\", not \"" + *action.expectText + "\"";
+    if (action.expectPattern && !std::regex_match(label->text(), std::regex(*action.expectPattern)))
+        return "it reads \"" + label->text() + "\", which does not match " + *action.expectPattern;
+    if (action.expectSprite) {
+        const Engine::Image* image = control->GetComponent<Engine::Image>();
+        const Engine::Sprite* sprite = image ? image->sprite() : nullptr;
+        const std::string shows = sprite ? sprite->name() : std::string("no sprite");
+        if (shows != *action.expectSprite)
+            return "it shows " + shows + ", not " + *action.expectSprite;
+    }
+    return {};
+}
+
 void ScriptPlayer::Update() {
     if (m_failed || m_quit)
         return;
@@ -62,6 +109,7 @@ void ScriptPlayer::Update() {
         if (action.trigger == InputScript::Trigger::At && now >= action.at)
             Arm(action, now);
     WatchViews(now);
+    WatchControls(now);
 
     // Due actions in the order they became due, then in file order.
     std::stable_sort(m_pending.begin(), m_pending.end(),
@@ -110,6 +158,13 @@ void ScriptPlayer::Do(const InputScript::Action& action) {
         }
         case InputScript::Deed::Type:
             Engine::EventSystem::Instance().TextInput(action.text);
+            break;
+        case InputScript::Deed::Expect:
+            if (const std::string found = CheckExpectation(action); !found.empty()) {
+                m_failed = true;
+                m_report.AddFailure("script action " + std::to_string(action.index) + ": expected '" +
+                                    action.control + "' in " + action.view + ": " + found);
+            }
             break;
         case InputScript::Deed::Quit:
             m_quit = true;

@@ -14,8 +14,8 @@ class RunReport;
 
 // Plays an InputScript into a run: each frame, before the event system dispatches, the actions whose
 // trigger has come and whose delay has passed are done through the InputDriver. An action that cannot be
-// done (its view or control is missing or hidden) is a failure of the run, reported with the action's
-// number, and the run stops.
+// done (its view or control is missing or hidden) or an expectation that does not hold is a failure of
+// the run, reported with the action's number, and the run stops.
 class ScriptPlayer {
 public:
     ScriptPlayer(InputScript script, RunReport& report);
@@ -36,11 +36,16 @@ private:
     void Arm(const InputScript::Action& action, double now);
     void Do(const InputScript::Action& action);
     void WatchViews(double now);
+    // Arms "shown" actions whose control came into view this frame.
+    void WatchControls(double now);
+    // Empty when the expectation holds, else what was found instead.
+    static std::string CheckExpectation(const InputScript::Action& action);
 
     InputScript m_script;
     RunReport& m_report;
     InputDriver m_input;
     std::vector<bool> m_fired;  // per action: once-only actions already armed
+    std::vector<bool> m_shown;  // per action: a "shown" action's control showed last frame
     std::vector<Pending> m_pending;
     std::vector<std::string> m_openViews;
     std::vector<Engine::Input::Key> m_heldKeys;  // pressed by the script this frame, let go the next

@@ -37,6 +37,36 @@ TEST(InputScriptTest, ReadsTimedAndTriggeredActions) {
     EXPECT_EQ(a[4].index, 5);
 }
 
+// Waiting for a control to show, and checking what controls show.
+TEST(InputScriptTest, ReadsShownTriggersAndExpectations) {
+    InputScript script;
+    const std::string error = InputScript::Parse(R"({"actions": [
+        {"shown": "Main/MyMusicBar/Progress", "in": "MusicListView", "expect": "Main/MyMusicBar/TxtStatus",
+         "matches": "Analysing [0-9]+/2 .*"},
+        {"view": "MusicListView", "after": 1, "expect": "Main/List/Content/ObjMusicItem/ImgHead",
+         "sprite": "MY-0123456789abcdef", "text": "x"},
+        {"shown": "Main/List/Content/ObjMusicItem", "in": "MusicListView", "repeat": true,
+         "click": "Main/List/Content/ObjMusicItem/BtnStart"}
+    ]})",
+                                                 script);
+    ASSERT_EQ(error, "");
+    const auto& a = script.actions();
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0].trigger, InputScript::Trigger::Shown);
+    EXPECT_EQ(a[0].name, "Main/MyMusicBar/Progress");
+    EXPECT_EQ(a[0].view, "MusicListView");
+    EXPECT_EQ(a[0].deed, InputScript::Deed::Expect);
+    EXPECT_EQ(a[0].control, "Main/MyMusicBar/TxtStatus");
+    EXPECT_EQ(a[0].expectPattern, "Analysing [0-9]+/2 .*");
+    EXPECT_FALSE(a[0].expectText);
+    EXPECT_EQ(a[1].view, "MusicListView");
+    EXPECT_EQ(a[1].expectSprite, "MY-0123456789abcdef");
+    EXPECT_EQ(a[1].expectText, "x");
+    EXPECT_TRUE(a[2].repeat);
+    EXPECT_EQ(a[2].deed, InputScript::Deed::Click);
+    EXPECT_EQ(a[2].view, "MusicListView");
+}
+
 TEST(InputScriptTest, AWrongScriptIsRefusedWithTheActionAndWhatIsWrong) {
     struct Case {
         const char* json;
@@ -69,6 +99,19 @@ TEST(InputScriptTest, AWrongScriptIsRefusedWithTheActionAndWhatIsWrong) {
         {R"({"actions": [{"at": 1, "type": 42}]})", "\"type\" needs the text"},
         {R"({"actions": [{"at": 1, "key": "space", "type": "x"}]})", "needs exactly one of"},
         {R"({"actions": [{"at": 1, "jump": true}]})", "unknown member \"jump\""},
+        {R"({"actions": [{"shown": "Main/Bar", "quit": true}]})",
+         "\"shown\" needs its view named with \"in\""},
+        {R"({"actions": [{"shown": "", "in": "HomeView", "quit": true}]})", "\"shown\" needs the path"},
+        {R"({"actions": [{"at": 1, "shown": "Main/Bar", "in": "HomeView", "quit": true}]})",
+         "needs exactly one of"},
+        {R"({"actions": [{"at": 1, "expect": "Main/TxtName"}]})", "\"expect\" needs the view"},
+        {R"({"actions": [{"view": "HomeView", "click": "Main/Btn", "text": "x"}]})",
+         "\"text\" goes with \"expect\""},
+        {R"({"actions": [{"view": "HomeView", "expect": "Main/Txt", "matches": "(["}]})",
+         "\"matches\" is no expression"},
+        {R"({"actions": [{"view": "HomeView", "expect": "Main/Txt", "sprite": 3}]})",
+         "\"sprite\" needs a text"},
+        {R"({"actions": [{"view": "HomeView", "in": "GameView", "touch": [0.5, 0.5]}]})", "\"in\" goes with"},
     };
     for (const Case& c : cases) {
         InputScript script;
