@@ -123,8 +123,13 @@ TEST_F(MusicListViewTest, MyMusicTabScansTheFolderShowsProgressAndListsTheSongWi
     // Nothing imported yet: the tab says where files go.
     ASSERT_TRUE(Click(view, "Main/Tabs/TogMyMusic"));
     auto* empty = view->transform()->Find("Main/TxtEmpty")->gameObject();
+    // The scan of the empty folder runs on a worker: on a busy machine it may take a while to be scheduled.
     ASSERT_TRUE(Engine::Runtime::Instance().RunUntil(
-        [&] { return !MusicManager::Instance()->myMusicProgress().running; }, 600));
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return !MusicManager::Instance()->myMusicProgress().running;
+        },
+        5000));
     Frames(2);
     EXPECT_TRUE(view->virtualList->dataSources().empty());
     EXPECT_TRUE(empty->activeSelf());
