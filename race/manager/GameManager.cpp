@@ -54,7 +54,7 @@ constexpr int kLastVehicleId = 41;
 // The prototype row of the vehicle table is never drawn for a competitor.
 constexpr int kExcludedVehicleId = 20;
 // A hot pink hologram, as translucent as the mirror's cyan one.
-const glm::vec4 kCompetitorColor{1.0f, 0.2f, 0.45f, 0.55f};
+const glm::vec4 kCompetitorColor{1.0f, 0.2f, 0.55f, 0.75f};
 
 void PlaySfx(const char* path) {
     if (auto* audio = NimbusFramework::AudioSystem::Instance())

@@ -94,7 +94,7 @@ Engine::SplinePositioner* LanePositioner(const char* name, Transform* parent, En
 Engine::Material* HologramMaterial() {
     return TrackAssetCache::Get<Engine::Material>("Race/Mat/Hologram", [] {
         auto m = std::make_unique<Engine::Material>("Hologram", "Hologram");
-        m->SetColor("_BaseColor", vec4(0.35f, 0.85f, 1.0f, 0.55f));
+        m->SetColor("_BaseColor", vec4(0.35f, 0.85f, 1.0f, 0.75f));
         m->SetFloat("_Emission", 1.5f);
         m->SetTransparent(true);
         return m;

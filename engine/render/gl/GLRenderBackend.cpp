@@ -270,13 +270,20 @@ void GLRenderBackend::BeginFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GLRenderBackend::ApplyState(bool blend, bool additive, bool depthWrite, int cull) {
+void GLRenderBackend::ApplyState(bool blend, Blend mode, bool depthWrite, int cull) {
     if (blend) {
         glEnable(GL_BLEND);
-        if (additive)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        switch (mode) {
+            case Blend::Additive:
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                break;
+            case Blend::Premultiplied:
+                glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+                break;
+            case Blend::Alpha:
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                break;
+        }
     } else {
         glDisable(GL_BLEND);
     }
@@ -567,6 +574,7 @@ void GLRenderBackend::DrawMesh(const Item& item, const PassState& pass) {
                 hits[i] = h->vectors[i];
         p.Set("u_hits", hits, kMaxHits);
         p.Set("u_time", pass.time);
+        p.Set("u_cameraUp", pass.up);
     } else {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, m_textures->Get(tex));
@@ -590,13 +598,26 @@ void GLRenderBackend::DrawMesh(const Item& item, const PassState& pass) {
         }
     }
     const int cull = static_cast<int>(Num(r, slot, m, ids.cull, hologram ? 0.0f : 2.0f));
-    ApplyState(item.transparent, additive, !item.transparent, cull);
+    const Blend blend = hologram ? Blend::Premultiplied : additive ? Blend::Additive : Blend::Alpha;
+    ApplyState(item.transparent, blend, !item.transparent, cull);
     glBindVertexArray(entry->vao);
     const auto& sub = entry->submeshes[slot];
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
-    ++m_stats.drawCalls;
-    m_stats.triangles += sub.indexCount / 3;
+    const auto drawSubmesh = [&] {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
+        ++m_stats.drawCalls;
+        m_stats.triangles += sub.indexCount / 3;
+    };
+    if (hologram) {
+        // Depth first, then colour where the depth matched: a shape lights up once, at its nearest
+        // surface, however many of its own layers lie behind (stacked, they would read as solid).
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthMask(GL_TRUE);
+        drawSubmesh();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_FALSE);
+    }
+    drawSubmesh();
 }
 
 void GLRenderBackend::DrawParticles(const Item& item, const PassState& pass) {
@@ -685,7 +706,7 @@ void GLRenderBackend::DrawStream(const Item& item, const PassState& pass, size_t
     glBindTexture(GL_TEXTURE_2D, tex ? m_textures->Get(tex)
                                      : (item.particles ? m_textures->softSpot() : m_textures->white()));
     m_particle->Set("u_mainTex", 0);
-    ApplyState(true, additive, false, 0);
+    ApplyState(true, additive ? Blend::Additive : Blend::Alpha, false, 0);
     glBindVertexArray(m_streamVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_streamVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_stream.size() * sizeof(float)), m_stream.data(),

@@ -98,6 +98,9 @@ public:
 
 private:
     enum class Kind { Unlit, Lit, ChannelMask, Hologram, ParticleAdditive, ParticleAlpha, Skybox };
+    // How a transparent draw meets what is behind it: over it by alpha, added to it, or added to it after
+    // dimming it by the fragment's alpha (colour premultiplied: a glow that keeps its hue on bright ground).
+    enum class Blend { Alpha, Additive, Premultiplied };
     struct Item {
         Renderer* renderer = nullptr;
         MeshRenderer* mesh = nullptr;
@@ -121,7 +124,7 @@ private:
     void DrawTrail(const Item& item, const PassState& pass);
     void DrawStream(const Item& item, const PassState& pass, size_t vertexCount);
     void SetCommonSurface(GLShaderProgram& program, const PassState& pass, bool additive);
-    void ApplyState(bool blend, bool additive, bool depthWrite, int cull);
+    void ApplyState(bool blend, Blend mode, bool depthWrite, int cull);
     void ApplyBloom();
 
     bool m_gles;

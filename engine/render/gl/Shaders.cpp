@@ -131,6 +131,9 @@ uniform float u_scanOffset;  // object-space height of the bright band
 uniform vec4 u_hits[10];     // ripple centres (world) and strength
 uniform float u_time;
 uniform vec3 u_cameraPos;
+uniform vec3 u_cameraUp;  // world direction of the screen's up
+// Premultiplied output: rgb is the light the projection adds, a how much it dims what is behind, so the
+// tint keeps its hue over a bright road instead of washing out to white.
 void main() {
     vec3 n = normalize(v_normal);
     vec3 v = normalize(u_cameraPos - v_worldPos);
@@ -138,23 +141,26 @@ void main() {
     float fresnel = rim * rim;
     float z = (v_objectPos.y - u_scanOffset) * 6.0;
     float band = exp(-z * z);
-    // Fine scan lines that climb the shape, and a slow flicker: a projection, not a solid.
-    float scan = smoothstep(0.35, 0.5, abs(fract(v_worldPos.y * 14.0 - u_time * 1.2) - 0.5));
+    // Scan lines across the screen, 4 a world unit up it, climbing; in world units so every part of a
+    // shape shares them and they keep their size with distance. Finer than a pixel, they fade into their
+    // average instead of shimmering.
+    float phase = dot(v_worldPos, u_cameraUp) * 4.0 - u_time * 0.8;
+    float w = clamp(fwidth(phase), 0.0, 0.5);
+    float line = smoothstep(0.3 - w, 0.3 + w, abs(fract(phase) - 0.5));
+    line = mix(line, 0.4, smoothstep(0.2, 0.5, w));
     float flicker = 0.92 + 0.08 * sin(u_time * 23.0);
     float ripple = 0.0;
     for (int i = 0; i < 10; ++i) {
-        float w = u_hits[i].w;
-        if (w > 0.0) {
+        float s = u_hits[i].w;
+        if (s > 0.0) {
             float d = distance(v_worldPos, u_hits[i].xyz);
-            ripple += w * exp(-d * d * 2.0);
+            ripple += s * exp(-d * d * 2.0);
         }
     }
-    float a = u_color.a * v_color.a * flicker *
-              clamp(0.06 + 0.8 * fresnel + 0.16 * scan + 0.45 * band + 0.6 * ripple, 0.0, 1.0);
-    vec3 rgb = u_color.rgb * (0.7 + 0.8 * fresnel + 0.6 * band + 0.6 * ripple);
-    float dist = distance(u_cameraPos, v_worldPos);
-    rgb = mix(u_fogColor, rgb, FogFactor(dist));
-    o_color = vec4(rgb, a);
+    float strength = u_color.a * v_color.a * flicker * FogFactor(distance(u_cameraPos, v_worldPos));
+    float veil = strength * clamp(0.04 + 0.6 * fresnel + 0.85 * line + 0.4 * band + 0.6 * ripple, 0.0, 1.0);
+    float glow = strength * (0.05 + 1.2 * fresnel + 1.1 * line + 0.8 * band + 0.8 * ripple);
+    o_color = vec4(u_color.rgb * glow, clamp(veil, 0.0, 1.0));
 }
 )";
 

@@ -227,7 +227,7 @@ TEST_F(GLRenderBackendTest, OverlayCameraDrawsOverTheBaseAfterClearingOnlyDepth)
     EXPECT_EQ(m_gl->backend().lastFrame().passes, 2u);
 }
 
-TEST_F(GLRenderBackendTest, TransparentSurfacesBlendBackToFrontAndHologramsAdd) {
+TEST_F(GLRenderBackendTest, TransparentSurfacesBlendBackToFront) {
     MakeCamera("Camera", {0, 0, 0, 1});
     Material* red = Mat("Unlit", {1, 0, 0, 0.5f});
     red->SetTransparent(true);
@@ -237,14 +237,43 @@ TEST_F(GLRenderBackendTest, TransparentSurfacesBlendBackToFrontAndHologramsAdd) 
     Quad({0, 0, 6}, blue);
     m_gl->Render();
     ExpectPixel(Px(0), Px(0), {128, 0, 64});
+}
 
-    Material* holo = Mat("Hologram", {0, 1, 0, 1});
-    Quad({-3.5f, 3.5f, 4}, holo, 1.0f);
+// A pink hologram over a green road: its scan lines come out pink (added light would wash out to white
+// over bright ground), the road shows between them, and a layer of the shape behind its front adds nothing.
+TEST_F(GLRenderBackendTest, HologramsTintInScanLinesAndLightOnlyTheirNearestLayer) {
+    MakeCamera()->orthographicSize = 1.0f;  // x and y in -1..1, 50 pixels a unit
+    Quad({0, 0, 8}, Mat("Unlit", {0, 1, 0, 1}), 1.0f);
+    Material* holo = Mat("Hologram", {1, 0, 0.5f, 1});
+    Quad({-0.5f, 0, 4}, holo, 0.45f);
+    auto twoLayers = std::make_unique<Mesh>("TwoLayers");
+    const float h = 0.45f;
+    twoLayers->SetPositions(
+        {{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}, {-h, -h, 1}, {-h, h, 1}, {h, h, 1}, {h, -h, 1}});
+    twoLayers->SetNormals(std::vector<glm::vec3>(8, glm::vec3(0, 0, -1)));
+    twoLayers->SetIndices({0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+    GameObject* shape = GameObject::Create("Shape");
+    shape->transform()->setPosition({0.5f, 0, 4});
+    m_meshes.push_back(std::move(twoLayers));
+    shape->AddComponent<MeshFilter>()->setSharedMesh(m_meshes.back().get());
+    shape->AddComponent<MeshRenderer>()->setSharedMaterial(holo);
     m_gl->Render();
-    const glm::ivec4 lit = m_gl->Pixel(Px(-3.5f), Px(3.5f));
-    EXPECT_GT(lit.g, 20) << "the hologram adds its colour";
-    EXPECT_EQ(lit.r, 0);
-    EXPECT_EQ(lit.b, 0);
+
+    int tinted = 0, ground = 0;
+    for (int y = 30; y < 70; ++y) {
+        const glm::ivec4 single = m_gl->Pixel(25, y);
+        if (single.r > single.g + 20)
+            ++tinted;
+        if (single.g > single.r + 20)
+            ++ground;
+        const glm::ivec4 layered = m_gl->Pixel(75, y);
+        EXPECT_LE(
+            std::abs(layered.r - single.r) + std::abs(layered.g - single.g) + std::abs(layered.b - single.b),
+            6)
+            << "row " << y;
+    }
+    EXPECT_GE(tinted, 6) << "pink scan lines";
+    EXPECT_GE(ground, 6) << "the road between them";
 }
 
 TEST_F(GLRenderBackendTest, BackFacesAreCulledUnlessTheMaterialTurnsCullingOff) {
