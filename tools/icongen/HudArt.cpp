@@ -140,9 +140,9 @@ void DrawTurntable(Pen& pen) {
         pen.Fill(dot, col.Lighter(0.3f));
     }
     // Neon rings.
-    for (const auto& [r, col, w] : {std::tuple{42.0f, Color::Hex(0x33E1FF), 0.9f},
-                                    std::tuple{27.0f, Color::Hex(0xFF3DA6), 0.7f},
-                                    std::tuple{12.0f, Color::Hex(0x33E1FF), 0.6f}}) {
+    for (const auto& [r, col, w] :
+         {std::tuple{42.0f, Color::Hex(0x33E1FF), 0.9f}, std::tuple{27.0f, Color::Hex(0xFF3DA6), 0.7f},
+          std::tuple{12.0f, Color::Hex(0x33E1FF), 0.6f}}) {
         Mask ring = pen.MaskOf(pen.NewPath().AddRing(c, r + w, r - w));
         pen.Glow(ring, col, 2.5f, 0.9f);
         pen.Fill(ring, col.Lighter(0.35f));
@@ -152,15 +152,17 @@ void DrawTurntable(Pen& pen) {
         const float a = 2 * kPi * static_cast<float>(i) / 24.0f + 0.065f;
         const float len = 5.0f + 8.0f * (0.5f + 0.5f * std::sin(static_cast<float>(i) * 1.7f));
         Mask bar = pen.StrokeMask({c + Vec2::Polar(29.5f, a), c + Vec2::Polar(29.5f + len, a)}, 1.4f);
-        pen.Fill(bar, pen.Linear(c + Vec2::Polar(29.5f, a), c + Vec2::Polar(42.0f, a),
-                                 {{0, Color::Hex(0xFF3DA6).WithAlpha(0.85f)},
-                                  {1, Color::Hex(0x33E1FF).WithAlpha(0.85f)}}),
+        pen.Fill(bar,
+                 pen.Linear(c + Vec2::Polar(29.5f, a), c + Vec2::Polar(42.0f, a),
+                            {{0, Color::Hex(0xFF3DA6).WithAlpha(0.85f)},
+                             {1, Color::Hex(0x33E1FF).WithAlpha(0.85f)}}),
                  Blend::Add, 0.8f);
     }
     // Hub.
     Mask hub = pen.Circle(c, 9.5f);
-    pen.Fill(hub, pen.Conic(c, 0.0f,
-                            {{0, Color::Hex(0xFF3DA6)}, {0.5f, Color::Hex(0x33E1FF)}, {1, Color::Hex(0xFF3DA6)}}));
+    pen.Fill(hub,
+             pen.Conic(c, 0.0f,
+                       {{0, Color::Hex(0xFF3DA6)}, {0.5f, Color::Hex(0x33E1FF)}, {1, Color::Hex(0xFF3DA6)}}));
     pen.Fill(pen.Circle(c, 6.5f), Color::Hex(0x0E1024));
     pen.Stroke(Pen::Arc(c, 4.0f, 0, 2 * kPi), 0.8f, kWhite.WithAlpha(0.7f), true);
 }
@@ -175,10 +177,30 @@ void DrawDarkField(Pen& pen) {
                                 {1, kWhite}}));
 }
 
+// A spark of light (a pickup flying to the boost meter, the drag hint's touch): a soft halo, a thin
+// four-point flare and a hot core, white for the layout to tint, faded to nothing inside its square.
+void DrawSpark(Pen& pen) {
+    const Vec2 c{50, 50};
+    pen.Fill(pen.Circle(c, 50), pen.Radial(c, 50,
+                                           {{0, kWhite.WithAlpha(0.8f)},
+                                            {0.25f, kWhite.WithAlpha(0.45f)},
+                                            {0.6f, kWhite.WithAlpha(0.12f)},
+                                            {1, kWhite.WithAlpha(0.0f)}}));
+    Mask flare = pen.MaskOf(pen.NewPath().AddStar(c, 48, 5, 4, 0.0f));
+    pen.Fill(flare.Blurred(pen.Len(1.2f)), pen.Radial(c, 48, {{0, kWhite}, {1, kWhite.WithAlpha(0.0f)}}),
+             Blend::Add);
+    pen.Fill(pen.Circle(c, 13).Blurred(pen.Len(3.0f)), kWhite);
+}
+
 const std::map<std::string, Drawing>& Drawings() {
     static const std::map<std::string, Drawing> drawings = {
-        {"ChargePentagon", DrawChargePentagon}, {"Hand", DrawHand}, {"Rays", DrawRays}, {"Disc", DrawDisc},
-        {"DarkField", DrawDarkField}, {"Turntable", DrawTurntable},
+        {"ChargePentagon", DrawChargePentagon},
+        {"Hand", DrawHand},
+        {"Rays", DrawRays},
+        {"Disc", DrawDisc},
+        {"DarkField", DrawDarkField},
+        {"Turntable", DrawTurntable},
+        {"Spark", DrawSpark},
     };
     return drawings;
 }
@@ -204,7 +226,7 @@ void HudArt::Draw(Canvas& canvas, const std::string& name) {
     if (it == Drawings().end())
         return;
     // Full bleed for the vignette; a margin for shadows elsewhere.
-    const bool bleed = name == "DarkField" || name == "Turntable";
+    const bool bleed = name == "DarkField" || name == "Turntable" || name == "Spark";
     const float s = canvas.width() / 100.0f * (bleed ? 1.0f : 0.92f);
     const float m = bleed ? 0.0f : canvas.width() * 0.04f;
     Pen pen(canvas, Affine::Scale(s).Then(Affine::Translate(m, m)));

@@ -2461,10 +2461,10 @@
                 "anchorMin": [0.5, 0.5],
                 "anchorMax": [0.5, 0.5],
                 "pivot": [0.5, 0.5],
-                "pos": [0, 0],
-                "size": [44, 44]
+                "pos": [-4, 36],
+                "size": [56, 56]
               },
-              "components": [{"type": "Image", "color": "#33E1FF", "raycastTarget": false}]
+              "components": [{"type": "Image", "color": "#33E1FFCC", "raycastTarget": false, "sprite": "UI/HUD/Spark"}]
             }
           ]
         }
