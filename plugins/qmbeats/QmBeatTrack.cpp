@@ -11,6 +11,14 @@
 
 namespace {
 
+// The beat path's weights: kAlpha of each beat's score is carried from the best predecessor, and
+// kTightness narrows the window of beat intervals around the tracked period. Twice the library's usual
+// tightness keeps one phase through a song: looser, the path slides half a beat onto syncopated kicks
+// for a few bars and back (which BeatPhase cannot mend, as it decides once for the song); much tighter,
+// it no longer follows tempo drift.
+constexpr double kAlpha = 0.9;
+constexpr double kTightness = 8.0;
+
 int Track(const float* mono, size_t count, int sampleRate, unsigned hop, double** beats, size_t* beatCount) {
     DFConfig config{};
     config.stepSize = hop;
@@ -45,7 +53,7 @@ int Track(const float* mono, size_t count, int sampleRate, unsigned hop, double*
     std::vector<double> tempi;
     tracker.calculateBeatPeriod(df, periods, tempi);
     std::vector<double> frames;
-    tracker.calculateBeats(df, periods, frames);
+    tracker.calculateBeats(df, periods, frames, kAlpha, kTightness);
     if (frames.empty())
         return 0;
     *beats = static_cast<double*>(std::malloc(frames.size() * sizeof(double)));

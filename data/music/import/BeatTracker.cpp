@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/music/import/BeatPhase.h"
 #include "engine/core/Log.h"
 
 namespace TempoDrive {
@@ -129,8 +130,6 @@ std::vector<double> TrackQm(const std::vector<float>& mono, int sampleRate) {
 constexpr size_t kOnsetHop = 256;
 constexpr double kBandLowHz = 500.0;
 constexpr double kBandHighHz = 3000.0;
-// Off-beat onsets this much stronger than on-beat ones move the beats by half a beat.
-constexpr double kOffBeatRatio = 1.25;
 // Beats at either end with less than this fraction of the median onset strength lie over silence or a
 // fading tail.
 constexpr double kQuietFraction = 0.3;
@@ -180,25 +179,6 @@ double PeakNear(const std::vector<double>& onset, int sampleRate, double t, doub
     return best;
 }
 
-// A tracker can lock on the off-beats when the kick or the bass is syncopated; snares and claps mark the
-// beats, so beats with clearly more snare onsets between them than on them move by half a beat.
-void FixOffBeatPhase(std::vector<double>& beats, const std::vector<double>& onset, int sampleRate) {
-    if (beats.size() < 8)
-        return;
-    double on = 0.0, off = 0.0;
-    for (size_t i = 0; i + 1 < beats.size(); ++i) {
-        on += PeakNear(onset, sampleRate, beats[i], 0.035);
-        off += PeakNear(onset, sampleRate, 0.5 * (beats[i] + beats[i + 1]), 0.035);
-    }
-    if (off <= on * kOffBeatRatio)
-        return;
-    std::vector<double> moved;
-    moved.reserve(beats.size());
-    for (size_t i = 0; i + 1 < beats.size(); ++i)
-        moved.push_back(0.5 * (beats[i] + beats[i + 1]));
-    beats = std::move(moved);
-}
-
 // The trackers carry their grid on over the silence before the music and the ringing after its end.
 void TrimQuietEnds(std::vector<double>& beats, const std::vector<double>& onset, int sampleRate) {
     if (beats.size() < 8)
@@ -238,7 +218,7 @@ std::vector<double> BeatTracker::Track(const std::vector<float>& mono, int sampl
     beats.erase(std::remove_if(beats.begin(), beats.end(), [&](double t) { return t < 0.0 || t >= length; }),
                 beats.end());
     const std::vector<double> onset = SnareOnsets(mono, sampleRate);
-    FixOffBeatPhase(beats, onset, sampleRate);
+    beats = BeatPhase::Correct(beats, mono, sampleRate);
     TrimQuietEnds(beats, onset, sampleRate);
     return beats;
 }

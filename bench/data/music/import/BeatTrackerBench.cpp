@@ -1,6 +1,7 @@
 // Analysis cost of an imported song: a 4-minute song (a shipped song repeated to 240 s), mono 44.1 kHz,
 // through each beat tracker on one thread, and its loudness measurement.
 //   BM_TrackBeats/0  aubio      BM_TrackBeats/1  qm-dsp (the import's tracker)
+//   BM_BeatPhase                the whole-song phase decision alone (part of BM_TrackBeats)
 //   BM_MeasureLoudness          integrated loudness of the stereo song
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 
 #include "BuildPaths.h"
 #include "data/music/import/AudioDecoder.h"
+#include "data/music/import/BeatPhase.h"
 #include "data/music/import/BeatTracker.h"
 #include "data/music/import/LoudnessMeter.h"
 
@@ -48,6 +50,19 @@ void BM_TrackBeats(benchmark::State& state) {
                    " beats in " + std::to_string(song.seconds()) + " s");
 }
 BENCHMARK(BM_TrackBeats)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_BeatPhase(benchmark::State& state) {
+    const AudioDecoder::Audio& song = FourMinuteSong();
+    const std::vector<float> mono = song.Mono();
+    const std::vector<double> beats = TempoDrive::BeatTracker::Track(mono, song.sampleRate);
+    if (beats.empty()) {
+        state.SkipWithError("HOT01.mp3 not generated");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TempoDrive::BeatPhase::Correct(beats, mono, song.sampleRate));
+}
+BENCHMARK(BM_BeatPhase)->Unit(benchmark::kMillisecond);
 
 void BM_MeasureLoudness(benchmark::State& state) {
     const AudioDecoder::Audio& song = FourMinuteSong();
