@@ -21,12 +21,14 @@ void AudioStreamWindow::Append(int64_t first, const int16_t* frames, int count) 
         m_size = 0;
         m_end = first;
     }
-    // Only the newest m_capacity frames can stay.
+    // Only the newest m_capacity frames can stay; they go in as at most two runs around the ring's end.
     const int skip = std::max(count - m_capacity, 0);
-    for (int i = skip; i < count; ++i) {
-        const int64_t f = first + i;
-        const size_t at = static_cast<size_t>(f % m_capacity) * m_channels;
-        std::copy_n(frames + static_cast<size_t>(i) * m_channels, m_channels, m_ring.begin() + at);
+    for (int i = skip; i < count;) {
+        const auto at = static_cast<int>((first + i) % m_capacity);
+        const int run = std::min(count - i, m_capacity - at);
+        std::copy_n(frames + static_cast<size_t>(i) * m_channels, static_cast<size_t>(run) * m_channels,
+                    m_ring.begin() + static_cast<std::ptrdiff_t>(at) * m_channels);
+        i += run;
     }
     m_end = first + count;
     m_size = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(m_size) + count, m_capacity));

@@ -13,7 +13,8 @@ namespace {
 // reads of consecutive steps follow the play position.
 constexpr int64_t kDecodeOnFrames = 2 * 48000;
 constexpr int kWindowFrames = 3 * 48000;
-constexpr int kDecodeBlock = 4096;
+// One MPEG audio frame: the decoding a step does comes in small, even pieces.
+constexpr int kDecodeBlock = 1152;
 
 }  // namespace
 
@@ -143,7 +144,8 @@ void NullAudioBackend::DecodeInto(Voice& v, int64_t begin, int64_t end) {
         if (!reader.Seek(begin))
             return;
     }
-    std::vector<int16_t> block(static_cast<size_t>(kDecodeBlock) * reader.channels());
+    std::vector<int16_t>& block = v.block;
+    block.resize(static_cast<size_t>(kDecodeBlock) * reader.channels());
     while (reader.position() < end) {
         const int64_t at = reader.position();
         const int got = reader.Read(block.data(), kDecodeBlock);

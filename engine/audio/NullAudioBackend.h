@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioStreamReader.h"
@@ -54,6 +55,7 @@ private:
         const AudioClip* streamed = nullptr;        // the clip, when it is streamed
         std::unique_ptr<AudioStreamReader> reader;  // made at the first read
         std::unique_ptr<AudioStreamWindow> window;
+        std::vector<int16_t> block;  // decoded frames on their way into the window
     };
     // Decodes the voice's clip so that its window holds frames [begin, end) where the clip has them.
     static void DecodeInto(Voice& v, int64_t begin, int64_t end);
