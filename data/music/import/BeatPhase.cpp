@@ -1,10 +1,10 @@
 #include "data/music/import/BeatPhase.h"
 
-#include <aubio/aubio.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "data/music/import/AubioLibrary.h"
 
 namespace TempoDrive {
 
@@ -40,6 +40,10 @@ ChromaTrack PitchClasses(const std::vector<float>& mono, int sampleRate) {
     ChromaTrack track;
     track.frameRate = static_cast<double>(rate) / kChromaHop;
     track.firstCentre = 0.5 * kFftSize / rate;
+    track.sums.push_back(Chroma{});
+    const AubioLibrary* aubio = AubioLibrary::Get();
+    if (!aubio)
+        return track;  // no pitch content: the attacks alone decide
     std::vector<int> pitchClass(kFftSize / 2 + 1, -1);
     for (unsigned b = 1; b <= kFftSize / 2; ++b) {
         const double hz = static_cast<double>(b) * rate / kFftSize;
@@ -51,15 +55,14 @@ ChromaTrack PitchClasses(const std::vector<float>& mono, int sampleRate) {
     std::vector<float> window(kFftSize);
     for (unsigned k = 0; k < kFftSize; ++k)
         window[k] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * M_PI * k / kFftSize));
-    aubio_fft_t* fft = new_aubio_fft(kFftSize);
-    fvec_t* frame = new_fvec(kFftSize);
+    aubio_fft_t* fft = aubio->newFft(kFftSize);
+    fvec_t* frame = aubio->newVector(kFftSize);
     // Real and imaginary parts: [r0, r1 .. rN/2, iN/2-1 .. i1]; the phases are never needed.
-    fvec_t* spectrum = new_fvec(kFftSize);
-    track.sums.push_back(Chroma{});
+    fvec_t* spectrum = aubio->newVector(kFftSize);
     for (size_t start = 0; start + kFftSize <= x.size(); start += kChromaHop) {
         for (unsigned k = 0; k < kFftSize; ++k)
             frame->data[k] = x[start + k] * window[k];
-        aubio_fft_do_complex(fft, frame, spectrum);
+        aubio->fftDoComplex(fft, frame, spectrum);
         Chroma c{};
         for (unsigned b = 1; b <= kFftSize / 2; ++b) {
             if (pitchClass[b] < 0)
@@ -79,9 +82,9 @@ ChromaTrack PitchClasses(const std::vector<float>& mono, int sampleRate) {
             sum[q] += c[q] / norm;
         track.sums.push_back(sum);
     }
-    del_fvec(spectrum);
-    del_fvec(frame);
-    del_aubio_fft(fft);
+    aubio->deleteVector(spectrum);
+    aubio->deleteVector(frame);
+    aubio->deleteFft(fft);
     return track;
 }
 

@@ -1,6 +1,5 @@
 #include "data/music/import/BeatTracker.h"
 
-#include <aubio/aubio.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -9,8 +8,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <type_traits>
 
+#include "data/music/import/AubioLibrary.h"
 #include "data/music/import/BeatPhase.h"
 #include "engine/core/Log.h"
 
@@ -23,69 +22,26 @@ unsigned HopFor(int sampleRate) {
     return std::max(64u, static_cast<unsigned>(std::lround(512.0 * sampleRate / 44100.0)) & ~1u);
 }
 
-// aubio brings a decoding stack of some 140 shared libraries that would load at every start of the game
-// (tens of milliseconds) for a tracker only the comparison tools use: it is opened at its first use.
-struct AubioApi {
-    decltype(&new_aubio_tempo) newTempo = nullptr;
-    decltype(&aubio_tempo_do) tempoDo = nullptr;
-    decltype(&aubio_tempo_get_last_s) lastSeconds = nullptr;
-    decltype(&del_aubio_tempo) deleteTempo = nullptr;
-    decltype(&new_fvec) newVector = nullptr;
-    decltype(&del_fvec) deleteVector = nullptr;
-    std::string error;
-};
-
-const AubioApi& Aubio() {
-    static const AubioApi api = [] {
-        AubioApi a;
-        // Kept open for the process: LeakSanitizer reads the stacks of what it allocated.
-        void* lib = dlopen("libaubio.so.5", RTLD_NOW | RTLD_LOCAL);
-        if (!lib) {
-            a.error = dlerror();
-            return a;
-        }
-        bool all = true;
-        auto bind = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-            all = all && fn;
-        };
-        bind(a.newTempo, "new_aubio_tempo");
-        bind(a.tempoDo, "aubio_tempo_do");
-        bind(a.lastSeconds, "aubio_tempo_get_last_s");
-        bind(a.deleteTempo, "del_aubio_tempo");
-        bind(a.newVector, "new_fvec");
-        bind(a.deleteVector, "del_fvec");
-        if (!all) {
-            a = AubioApi{};
-            a.error = "libaubio.so.5: 缺少节拍分析函数";
-        }
-        return a;
-    }();
-    return api;
-}
-
 std::vector<double> TrackAubio(const std::vector<float>& mono, int sampleRate) {
-    const AubioApi& aubio = Aubio();
-    if (!aubio.newTempo) {
-        Engine::Log::Error("aubio 无法加载: " + aubio.error);
+    const AubioLibrary* aubio = AubioLibrary::Get();
+    if (!aubio)
         return {};
-    }
     const unsigned hop = HopFor(sampleRate);
     const unsigned window = hop * 2;
-    aubio_tempo_t* tempo = aubio.newTempo("default", window, hop, static_cast<uint_t>(sampleRate));
-    fvec_t* in = aubio.newVector(hop);
-    fvec_t* out = aubio.newVector(2);
+    aubio_tempo_t* tempo = aubio->newTempo("default", window, hop, static_cast<uint_t>(sampleRate));
+    fvec_t* in = aubio->newVector(hop);
+    fvec_t* out = aubio->newVector(2);
     std::vector<double> beats;
     for (size_t start = 0; start + hop <= mono.size(); start += hop) {
         std::copy(mono.begin() + static_cast<std::ptrdiff_t>(start),
                   mono.begin() + static_cast<std::ptrdiff_t>(start + hop), in->data);
-        aubio.tempoDo(tempo, in, out);
+        aubio->tempoDo(tempo, in, out);
         if (out->data[0] != 0.0f)
-            beats.push_back(static_cast<double>(aubio.lastSeconds(tempo)));
+            beats.push_back(static_cast<double>(aubio->tempoLastSeconds(tempo)));
     }
-    aubio.deleteVector(out);
-    aubio.deleteVector(in);
-    aubio.deleteTempo(tempo);
+    aubio->deleteVector(out);
+    aubio->deleteVector(in);
+    aubio->deleteTempo(tempo);
     return beats;
 }
 
