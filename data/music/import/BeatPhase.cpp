@@ -115,6 +115,12 @@ constexpr size_t kRiseHops = 4;
 // The level floor of the rise, 10 dB under the song's median level: near silence every wobble would
 // otherwise be a large relative rise.
 constexpr double kOnsetFloor = 0.1;
+// The weight of the attack contrast against the harmony's. Syncopated kicks and bass put the stronger
+// attacks off the beat for a whole song, so the harmony leads; the attacks decide where the harmony is
+// flat (a song over one chord, a melody moving in half beats). Over 56 synthesised songs (the test sets
+// and the same scores at other tempi and seeds) any weight from 0.03 to 0.25 chose every phase right;
+// this one lies in the middle of that range on a log scale.
+constexpr double kAttackWeight = 0.08;
 // An attack counts for a beat within this many seconds of it.
 constexpr double kAttackTolerance = 0.035;
 
@@ -180,13 +186,13 @@ std::vector<double> BeatPhase::Correct(const std::vector<double>& beats, const s
         attackOn += PeakNear(onsets, beats[k], kAttackTolerance);
         attackOff += PeakNear(onsets, off, kAttackTolerance);
     }
-    // Each cue as a contrast in -1..1, so neither outweighs the other by its units.
+    // Each cue as a contrast in -1..1, free of its units.
     const auto contrast = [](double on, double off) {
         return on + off > 0.0 ? (on - off) / (on + off) : 0.0;
     };
     const double harmony = contrast(harmonyOn, harmonyOff);
     const double attack = contrast(attackOn, attackOff);
-    if (harmony + attack >= 0.0)
+    if (harmony + kAttackWeight * attack >= 0.0)
         return beats;
     std::vector<double> out;
     out.reserve(n);

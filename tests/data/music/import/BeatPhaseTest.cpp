@@ -80,8 +80,9 @@ TEST(BeatPhaseTest, TrackedBeatsEndOnTheBeatWhicheverPhaseTheTrackerChose) {
             const std::vector<double> out = BeatPhase::Correct(tracked, mono, kRate);
             ExpectOnTheBeat(out, tracked.size(),
                             std::string(song.name) + (first > 0 ? ", tracked off" : ", tracked on"));
-            if (first == 0.0)
+            if (first == 0.0) {
                 EXPECT_EQ(out, tracked) << song.name;
+            }
         }
     }
 }
