@@ -63,6 +63,7 @@ struct Parameters {
 
 struct State {
     bool loaded = false;
+    bool configRead = false;  // the packaged list was read (it does not change while the game runs)
     std::vector<OperatingParameterItem> config;
     Json set = Json::object();  // m_JsonObj
     Parameters params;
@@ -227,12 +228,15 @@ void OperationManager::EnsureLoaded() {
     s.loaded = true;  // before the work: ApplyData reaches the song list, which may read parameters
     NimbusFramework::SingletonRegistry::Register(&OperationManager::ResetForTests);
 
-    try {
-        s.config = OperatingParameterItem::Load();
-    } catch (const DataLoadError& e) {
-        // Only the user-property report depends on the list; the parameters keep working without it.
-        Engine::Log::Error(e.what());
-        s.config.clear();
+    if (!s.configRead) {
+        try {
+            s.config = OperatingParameterItem::Load();
+            s.configRead = true;
+        } catch (const DataLoadError& e) {
+            // Only the user-property report depends on the list; the parameters keep working without it.
+            Engine::Log::Error(e.what());
+            s.config.clear();
+        }
     }
 
     std::string cached = "{}";
@@ -262,7 +266,12 @@ void OperationManager::EnsureLoaded() {
 }
 
 void OperationManager::ResetForTests() {
-    S() = State{};
+    // The packaged list, once read, is kept: a reset costs no file read and parse (the fuzz target
+    // resets before every input).
+    State fresh;
+    fresh.configRead = S().configRead;
+    fresh.config = std::move(S().config);
+    S() = std::move(fresh);
 }
 
 const std::vector<OperatingParameterItem>& OperationManager::m_Config() {

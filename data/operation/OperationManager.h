@@ -83,7 +83,8 @@ public:
 
     // Runs the start-up once; every member calls it.
     static void EnsureLoaded();
-    // Test-only: back to the state before the first use. Registered with the singleton registry.
+    // Test-only: back to the state before the first use, except that the packaged parameter list, once
+    // read, is kept (it never changes while the game runs). Registered with the singleton registry.
     static void ResetForTests();
 };
 
