@@ -6,23 +6,17 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GLRenderBackend.h"
-#include "tests/engine/render/gl/GLTestWindow.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/render/gl/GLFixture.h"
 #include "tests/support/LogCapture.h"
 
 using namespace Engine;
 
 namespace {
 
-constexpr int kSize = 100;
+constexpr int kSize = TestSupport::GLFixture::kScreen;
 
 TEST(GLBloomPassSupport, NeedsHalfFloatTargetsAndTexturesOfHalfTheScreen) {
     struct Case {
@@ -45,31 +39,11 @@ TEST(GLBloomPassSupport, NeedsHalfFloatTargetsAndTexturesOfHalfTheScreen) {
     }
 }
 
-class GLBloomPassTest : public TestSupport::EngineFixture {
+class GLBloomPassTest : public TestSupport::GLFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        RenderSettings::Reset();
-        std::string why;
-        m_gl = TestSupport::GLTestWindow::Open({kSize, kSize}, &why);
-        if (!m_gl)
-            GTEST_SKIP() << "no GL context: " << why;
-    }
-    void TearDown() override {
-        m_gl.reset();
-        RenderSettings::Reset();
-        EngineFixture::TearDown();
-    }
-
     // Orthographic over x and y in -5..5, black background, asking for the glow.
-    Camera* MakeCamera(bool bloom) {
-        auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
-        cam->orthographic = true;
-        cam->orthographicSize = 5.0f;
-        cam->nearClipPlane = 0.1f;
-        cam->farClipPlane = 100.0f;
-        cam->clearFlags = Camera::ClearFlags::SolidColor;
-        cam->backgroundColor = {0, 0, 0, 1};
+    Camera* GlowCamera(bool bloom) {
+        Camera* cam = MakeCamera();
         cam->bloom.enabled = bloom;
         cam->bloom.intensity = 1.0f;
         cam->bloom.threshold = 0.6f;
@@ -77,26 +51,7 @@ protected:
     }
 
     // A 2 x 2 unit (20 pixel) square in the middle of the screen.
-    GameObject* Square(const glm::vec4& color) {
-        auto mesh = std::make_unique<Mesh>("Quad");
-        mesh->SetPositions({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
-        mesh->SetNormals(std::vector<glm::vec3>(4, glm::vec3(0, 0, -1)));
-        mesh->SetUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-        mesh->SetIndices({0, 1, 2, 0, 2, 3});
-        m_materials.push_back(std::make_unique<Material>("Unlit"));
-        Material* material = m_materials.back().get();
-        material->SetColor("_BaseColor", color);
-        GameObject* go = GameObject::Create("Quad");
-        go->transform()->setPosition({0, 0, 5});
-        go->AddComponent<MeshFilter>()->setSharedMesh(mesh.get());
-        go->AddComponent<MeshRenderer>()->setSharedMaterial(material);
-        m_meshes.push_back(std::move(mesh));
-        return go;
-    }
-
-    std::unique_ptr<TestSupport::GLTestWindow> m_gl;
-    std::vector<std::unique_ptr<Mesh>> m_meshes;
-    std::vector<std::unique_ptr<Material>> m_materials;
+    GameObject* Square(const glm::vec4& color) { return Quad({0, 0, 5}, Mat("Unlit", color))->gameObject(); }
 };
 
 TEST_F(GLBloomPassTest, BrightPixelsBleedLightAroundThemAndDarkOnesDoNot) {
@@ -114,7 +69,7 @@ TEST_F(GLBloomPassTest, BrightPixelsBleedLightAroundThemAndDarkOnesDoNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "colour " << c.color.r << "," << c.color.g << "," << c.color.b
                                         << " bloom " << c.bloom);
-        Camera* camera = MakeCamera(c.bloom);
+        Camera* camera = GlowCamera(c.bloom);
         GameObject* square = Square(c.color);
         m_gl->Render();
         const glm::ivec4 inside = m_gl->Pixel(50, 50);
@@ -136,7 +91,7 @@ TEST_F(GLBloomPassTest, BrightPixelsBleedLightAroundThemAndDarkOnesDoNot) {
 TEST_F(GLBloomPassTest, WithoutFloatTargetsThePassIsOffWithOneLogLineAndTheSceneIsDrawn) {
     TestSupport::LogCapture log;
     m_gl->backend().OverrideBloomCapabilities(false, 16384);
-    MakeCamera(true);
+    GlowCamera(true);
     Square({1, 1, 1, 1});
     for (int i = 0; i < 3; ++i)
         m_gl->Render();
@@ -147,7 +102,7 @@ TEST_F(GLBloomPassTest, WithoutFloatTargetsThePassIsOffWithOneLogLineAndTheScene
 }
 
 TEST_F(GLBloomPassTest, TheSwitchTurnsThePassOffAndOnAgain) {
-    MakeCamera(true);
+    GlowCamera(true);
     Square({1, 1, 1, 1});
     m_gl->backend().setBloomAllowed(false);
     m_gl->Render();

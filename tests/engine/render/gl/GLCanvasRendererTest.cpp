@@ -21,33 +21,29 @@
 #include "engine/ui/ttf/TtfFontLibrary.h"
 #include "engine/ui/ttf/TtfTextMeasurer.h"
 #include "engine/ui/ttf/TtfTextRenderer.h"
-#include "tests/engine/render/gl/GLTestWindow.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/render/gl/GLFixture.h"
 
 using namespace Engine;
 
 namespace {
 
-constexpr int kSize = 100;
+constexpr int kSize = TestSupport::GLFixture::kScreen;
 
 // One canvas unit per screen pixel: the canvas's reference resolution is the screen.
-class GLCanvasRendererTest : public TestSupport::EngineFixture {
+class GLCanvasRendererTest : public TestSupport::GLFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        std::string why;
-        m_gl = TestSupport::GLTestWindow::Open({kSize, kSize}, &why);
-        if (!m_gl)
-            GTEST_SKIP() << "no GL context: " << why;
+        GLFixture::SetUp();
+        if (IsSkipped())
+            return;
         Canvas::SetScreenSize({kSize, kSize});
         m_root = GameObject::CreateUI("Canvas");
         m_root->AddComponent<Canvas>()->setReferenceResolution({kSize, kSize});
     }
     void TearDown() override {
         TextMeasurer::SetCurrent(nullptr);
-        m_gl.reset();
         Canvas::SetScreenSize(Canvas::defaultReferenceResolution());
-        EngineFixture::TearDown();
+        GLFixture::TearDown();
     }
 
     // A UI object whose rect spans x0..x1, y0..y1 screen pixels (origin lower-left).
@@ -87,7 +83,6 @@ protected:
         return all ? static_cast<double>(lit) / all : 0.0;
     }
 
-    std::unique_ptr<TestSupport::GLTestWindow> m_gl;
     GameObject* m_root = nullptr;
     std::map<GameObject*, glm::vec2> m_origins;
     std::vector<std::unique_ptr<Texture2D>> m_textures;

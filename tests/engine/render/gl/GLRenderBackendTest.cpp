@@ -22,80 +22,22 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/TrailRenderer.h"
-#include "tests/engine/render/gl/GLTestWindow.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/render/gl/GLFixture.h"
 #include "tests/support/LogCapture.h"
 
 using namespace Engine;
 
 namespace {
 
-constexpr int kSize = 100;
+constexpr int kSize = TestSupport::GLFixture::kScreen;
 
 // Screen pixel of a world point for the orthographic test camera (10 x 10 units around the origin).
 int Px(float world) {
     return static_cast<int>((world + 5.0f) / 10.0f * kSize);
 }
 
-class GLRenderBackendTest : public TestSupport::EngineFixture {
+class GLRenderBackendTest : public TestSupport::GLFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        RenderSettings::Reset();
-        std::string why;
-        m_gl = TestSupport::GLTestWindow::Open({kSize, kSize}, &why);
-        if (!m_gl)
-            GTEST_SKIP() << "no GL context: " << why;
-    }
-    void TearDown() override {
-        m_gl.reset();
-        RenderSettings::Reset();
-        EngineFixture::TearDown();
-    }
-
-    // A camera at the origin looking along +Z, orthographic over x and y in -5..5.
-    Camera* MakeCamera(const char* name = "Camera", glm::vec4 background = {0, 0, 0, 1}) {
-        GameObject* go = GameObject::Create(name);
-        auto* cam = go->AddComponent<Camera>();
-        cam->orthographic = true;
-        cam->orthographicSize = 5.0f;
-        cam->nearClipPlane = 0.1f;
-        cam->farClipPlane = 100.0f;
-        cam->clearFlags = Camera::ClearFlags::SolidColor;
-        cam->backgroundColor = background;
-        return cam;
-    }
-
-    // A square of half-size h facing the camera (clockwise seen from -Z), uv 0..1 from its lower-left.
-    Mesh* QuadMesh(float h = 1.0f, bool facingCamera = true) {
-        auto mesh = std::make_unique<Mesh>("Quad");
-        mesh->SetPositions({{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}});
-        mesh->SetNormals(std::vector<glm::vec3>(4, glm::vec3(0, 0, facingCamera ? -1.0f : 1.0f)));
-        mesh->SetUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-        if (facingCamera)
-            mesh->SetIndices({0, 1, 2, 0, 2, 3});
-        else
-            mesh->SetIndices({0, 2, 1, 0, 3, 2});
-        m_meshes.push_back(std::move(mesh));
-        return m_meshes.back().get();
-    }
-
-    MeshRenderer* Quad(const glm::vec3& centre, Material* material, float h = 1.0f,
-                       bool facingCamera = true) {
-        GameObject* go = GameObject::Create("Quad");
-        go->transform()->setPosition(centre);
-        go->AddComponent<MeshFilter>()->setSharedMesh(QuadMesh(h, facingCamera));
-        auto* r = go->AddComponent<MeshRenderer>();
-        r->setSharedMaterial(material);
-        return r;
-    }
-
-    Material* Mat(const char* shader, const glm::vec4& color = glm::vec4(1.0f)) {
-        m_materials.push_back(std::make_unique<Material>(shader));
-        m_materials.back()->SetColor("_BaseColor", color);
-        return m_materials.back().get();
-    }
-
     void ExpectPixel(int x, int y, glm::ivec3 want, int tolerance = 3) {
         glm::ivec4 got = m_gl->Pixel(x, y);
         EXPECT_LE(std::abs(got.r - want.r), tolerance)
@@ -106,9 +48,6 @@ protected:
             << "at " << x << "," << y << ": " << got.r << " " << got.g << " " << got.b;
     }
 
-    std::unique_ptr<TestSupport::GLTestWindow> m_gl;
-    std::vector<std::unique_ptr<Mesh>> m_meshes;
-    std::vector<std::unique_ptr<Material>> m_materials;
     std::vector<std::unique_ptr<Texture2D>> m_textures;
 };
 
