@@ -533,6 +533,7 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
     sync["p99Ms"] = Percentile(magnitudes, 0.99);
     sync["maxMs"] = magnitudes.empty() ? 0.0 : *std::max_element(magnitudes.begin(), magnitudes.end());
     sync["largestCorrectionMs"] = figures.largestCorrectionMs;
+    sync["largestLockMs"] = figures.largestLockMs;
     sync["hardResyncs"] = figures.hardResyncs;
     sync["placedAhead"] = figures.placedAhead;
     sync["outputLatencyMs"] = figures.outputLatencyMs;

@@ -307,6 +307,10 @@ void Runtime::Tick() {
         std::lock_guard lock(m_postMutex);
         m_postFrame = t.frameCount;
     }
+    // The time since the last frame passed at the scale in force then: a pause or a resume from this
+    // frame's input (a key) starts with this frame, so the race clock neither loses the last running frame
+    // nor gains the last paused one.
+    const float passedScale = t.timeScale;
 
     RunHooks(Phase::Input);
 
@@ -316,7 +320,7 @@ void Runtime::Tick() {
     t.time += t.deltaTime;
 
     // Fixed steps catch up with scaled time; a stall beyond the cap is dropped, not replayed later.
-    m_fixedAccumulator += t.deltaTime;
+    m_fixedAccumulator += static_cast<double>(t.unscaledDeltaTime) * passedScale;
     int steps = 0;
     while (m_fixedAccumulator >= t.fixedDeltaTime - 1e-9 && steps < t.maxFixedSteps) {
         m_fixedAccumulator -= t.fixedDeltaTime;

@@ -78,6 +78,8 @@ public:
     // Runs the destroy flush now (scene unloads, tests).
     void FlushDestroyed();
 
+    // The clock's reading when this frame began: what the fixed-step time of the frame stands for.
+    double frameStartSeconds() const { return m_lastClock; }
     // Scaled time gathered for fixed steps but not stepped yet (under one step, or negative after a
     // correction backwards), seconds.
     double pendingFixedTime() const { return m_fixedAccumulator; }

@@ -18,7 +18,7 @@ void MusicClockSync::AddReading(double wall, double heard, double pitch) {
     m_pitch = pitch;
     // A reading behind what the song must have reached by now is a seek or a rewind: start afresh.
     double expected = 0.0;
-    if (Estimate(wall, &expected) && heard < expected - kHardResyncSeconds * pitch)
+    if (Estimate(wall, &expected) && heard < expected - kRewindSeconds * pitch)
         m_readings.clear();
     m_readings.push_back({wall, heard});
     const auto old = std::find_if(m_readings.begin(), m_readings.end(),

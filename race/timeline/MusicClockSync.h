@@ -21,11 +21,17 @@ public:
     static constexpr double kSlewPerSecond = 0.02;
     // Readings older than this are not used: the wall clock and the output's clock drift apart.
     static constexpr double kWindowSeconds = 0.5;
+    // A reading this far (song seconds over the pitch) behind the estimate is a seek, a restart or a new
+    // song, and the readings start afresh. Less is a mixer running late: its readings stand still while
+    // the output plays on (a mixer update is some 20 ms, and a busy machine holds the mixer thread back
+    // by tens of ms more), so the earlier lower bounds still hold.
+    static constexpr double kRewindSeconds = 0.25;
 
     struct Figures {
         std::vector<float> pickupOffsetsMs;  // heard pickup sound minus heard beat, per pickup
         std::vector<int> pickupBeatsMs;      // the beat of each pickup, milliseconds into its song
-        double largestCorrectionMs = 0.0;    // the largest single correction applied (signed)
+        double largestCorrectionMs = 0.0;    // the largest single correction once locked (signed)
+        double largestLockMs = 0.0;          // the largest lock onto the song at a start or resume
         double outputLatencyMs = 0.0;        // the latency the output reported last
         int hardResyncs = 0;
         int placedAhead = 0;  // pickup sounds placed on their beat before the trigger touched

@@ -77,22 +77,32 @@ void MusicMedia::SyncToAudio() {
         return;
     }
     Engine::Runtime& runtime = Engine::Runtime::Instance();
-    const double wall = runtime.clock().MonotonicSeconds();
     const double pitch = m_PlaySpeed;
-    m_sync.AddReading(wall, heard, pitch);
-    MusicClockSync::Totals().outputLatencyMs = latency * 1000.0;
+    // The reading is of now; the game time it is set against is that of the frame's start (what its fixed
+    // steps stepped to, plus what is left over), however long the steps took.
+    m_sync.AddReading(runtime.clock().MonotonicSeconds(), heard, pitch);
+    auto& totals = MusicClockSync::Totals();
+    totals.outputLatencyMs = latency * 1000.0;
+    const double wall = runtime.frameStartSeconds();
     double song = 0.0;
     m_sync.Estimate(wall, &song);
-    // Race seconds are clip seconds over the speed; the game's time now includes what is not stepped yet.
+    // Race seconds are clip seconds over the speed.
     const double target = song / pitch - m_audioOffset;
     const double game = static_cast<double>(m_playMicros) / 1e6 + runtime.pendingFixedTime();
-    const double frame = m_lastSyncWall < 0.0 ? 0.0 : wall - m_lastSyncWall;
+    // The first reading after a start or a resume locks on: the race starts before the output's latency
+    // has passed, so it is that far ahead. Corrections from then on are the clock's own.
+    const bool locking = m_lastSyncWall < 0.0;
+    const double frame = locking ? 0.0 : wall - m_lastSyncWall;
     m_lastSyncWall = wall;
     const double correction = MusicClockSync::Correction(target - game, frame);
     if (correction == 0.0)
         return;
     runtime.AdjustFixedTime(correction);
-    auto& totals = MusicClockSync::Totals();
+    if (locking) {
+        if (std::fabs(correction) > std::fabs(totals.largestLockMs) / 1000.0)
+            totals.largestLockMs = correction * 1000.0;
+        return;
+    }
     if (std::fabs(correction) > std::fabs(totals.largestCorrectionMs) / 1000.0)
         totals.largestCorrectionMs = correction * 1000.0;
     if (std::fabs(target - game) > MusicClockSync::kHardResyncSeconds)
@@ -245,6 +255,8 @@ void MusicMedia::SetClip(Engine::AudioClip* clip) {
 }
 
 void MusicMedia::ClearData() {
+    m_sync.Reset();
+    m_lastSyncWall = -1.0;
     m_playMicros = 0;
     _progress = 0.0f;
     _rhythmPointIndex = 0;

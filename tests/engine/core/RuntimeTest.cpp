@@ -99,6 +99,32 @@ TEST_F(RuntimeTest, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
     EXPECT_LE(p->fixedUpdates, 50 + Time::maxFixedStepsPerFrame());
 }
 
+TEST_F(RuntimeTest, APauseOrResumeFromTheInputPhaseCountsTheFrameAtTheScaleItPassedAt) {
+    // A key pauses or resumes at the start of a frame: the time since the last frame passed running (at a
+    // pause) or paused (at a resume), so the race clock neither loses nor gains it.
+    GameObject* go = GameObject::Create("A");
+    Probe* p = go->AddComponent<Probe>();
+    float setAtInput = -1.0f;
+    Runtime::Instance().AddHook(Phase::Input, [&setAtInput] {
+        if (setAtInput >= 0.0f)
+            Time::setTimeScale(setAtInput);
+        setAtInput = -1.0f;
+    });
+    Frames(1);
+    const double fixedBefore = Time::fixedTime();
+    clock().Advance(0.1);
+    setAtInput = 0.0f;  // paused in this frame's input: the 0.1 s before it ran
+    Frames(1);
+    EXPECT_NEAR(Time::fixedTime() - fixedBefore, 0.1, 1e-6);
+    const int stepsAtPause = p->fixedUpdates;
+    clock().Advance(0.1);
+    setAtInput = 1.0f;  // resumed in this frame's input: the 0.1 s before it was paused
+    Frames(1);
+    EXPECT_EQ(p->fixedUpdates, stepsAtPause);
+    Frames(1);
+    EXPECT_GT(p->fixedUpdates, stepsAtPause);
+}
+
 TEST_F(RuntimeTest, TransformHierarchyKeepsWorldPoseOnReparent) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");

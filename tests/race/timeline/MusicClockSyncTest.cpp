@@ -39,6 +39,11 @@ TEST(MusicClockSyncTest, TheEstimateIsTheBestRecentLowerBound) {
     // Short by the least lateness seen (0.5 ms of wall time), not by the average.
     EXPECT_NEAR(heard, songAt(wall) - 0.0005 * pitch, 1e-9);
 
+    // A mixer held back 60 ms reads the song where it was: the earlier bounds still hold.
+    sync.AddReading(wall + 0.060, songAt(wall) - 0.001, pitch);
+    ASSERT_TRUE(sync.Estimate(wall, &heard));
+    EXPECT_NEAR(heard, songAt(wall) - 0.0005 * pitch, 1e-9);
+
     // A seek back: the old readings no longer bound the song.
     sync.AddReading(wall + 0.001, 2.0, pitch);
     ASSERT_TRUE(sync.Estimate(wall + 0.001, &heard));
