@@ -185,6 +185,7 @@ void Application::InstallPlayers() {
         o.maxRevives = m_options.maxRevives;
         o.mode = m_options.mode;
         o.races = m_options.races;
+        o.pauseHold = m_options.pauseHold;
         m_autoplay = std::make_unique<AutoPlayer>(o, *m_report);
     }
     GameFSM::SetObserver([this](std::optional<GameState> from, GameState to) {

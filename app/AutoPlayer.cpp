@@ -226,7 +226,7 @@ void AutoPlayer::AnswerViews(double now) {
         return;
     }
 
-    if (m_answered || waited < kPopupDelay)
+    if (m_answered || waited < (pick == "GamePauseView" ? m_options.pauseHold : kPopupDelay))
         return;
     m_answered = true;
     for (const auto& popup : kPopups)

@@ -26,6 +26,7 @@ public:
         std::optional<int> maxRevives;
         std::optional<std::string> mode;  // kept for every race: set again when a result view starts the next
         std::optional<int> races;         // results after the last asked-for race are left alone
+        double pauseHold = 0.5;           // seconds a pause view stays open before Continue
     };
 
     AutoPlayer(Options options, RunReport& report);

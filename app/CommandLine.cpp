@@ -88,6 +88,7 @@ std::string CommandLine::Usage() {
            "  --crash-from S        autoplay crashes only S seconds into the run or later\n"
            "  --revive accept|decline  autoplay's answer to the revive view (default decline)\n"
            "  --max-revives N       autoplay accepts at most N revives, then declines\n"
+           "  --pause-hold S        autoplay presses Continue S seconds after a pause (default 0.5)\n"
            "  --script FILE         play the touches, drags and clicks of a JSON script\n"
            "  --mode MODE           default_song, infinite or pvp for the first race\n"
            "  --song ID             song selected for the first race\n"
@@ -191,6 +192,11 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             if (!value(v) || !ParseNumber(v, n) || n < 0)
                 return "--max-revives needs a whole number >= 0";
             out.maxRevives = n;
+        } else if (a == "--pause-hold") {
+            double s = 0;
+            if (!value(v) || !ParseDouble(v, s) || s < 0 || s > kMaxRunSeconds)
+                return "--pause-hold needs a number of seconds from 0 to 31536000";
+            out.pauseHold = s;
         } else if (a == "--script") {
             if (!value(v) || v.empty())
                 return "--script needs a file name";

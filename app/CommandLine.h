@@ -42,6 +42,7 @@ struct CommandLine {
     double crashFrom = 0.0;           // autoplay: clock seconds before it starts crashing
     bool reviveAccept = false;        // autoplay: accept the revive video (else decline)
     std::optional<int> maxRevives;    // autoplay: accepted revives before declining
+    double pauseHold = 0.5;           // autoplay: seconds a pause view stays open before Continue
 
     // --- The simulated native SDK ---
     std::string sdkSettingsPath;            // JSON settings file of the simulated host

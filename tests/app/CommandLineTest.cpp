@@ -40,6 +40,14 @@ TEST(CommandLineTest, ReadsTheHeadlessPlayersOptions) {
     EXPECT_EQ(c.reportPath, "r.json");
 }
 
+TEST(CommandLineTest, AutoplayHoldsAPauseHalfASecondUnlessToldOtherwise) {
+    CommandLine plain, held;
+    ASSERT_EQ(CommandLine::Parse({"--autoplay"}, plain), "");
+    EXPECT_DOUBLE_EQ(plain.pauseHold, 0.5);
+    ASSERT_EQ(CommandLine::Parse({"--autoplay", "--pause-hold", "30"}, held), "");
+    EXPECT_DOUBLE_EQ(held.pauseHold, 30.0);
+}
+
 TEST(CommandLineTest, AWrongOptionOrValueIsNamedInTheMessage) {
     struct Case {
         std::vector<std::string> args;
@@ -51,6 +59,7 @@ TEST(CommandLineTest, AWrongOptionOrValueIsNamedInTheMessage) {
         {{"--races", "0"}, "--races"},
         {{"--races", "two"}, "--races"},
         {{"--miss", "1.5"}, "--miss"},
+        {{"--pause-hold", "-1"}, "--pause-hold"},
         {{"--crash", "-2"}, "--crash"},
         {{"--revive", "maybe"}, "--revive"},
         {{"--max-revives", "x"}, "--max-revives"},
