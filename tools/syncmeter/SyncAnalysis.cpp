@@ -9,13 +9,25 @@ namespace {
 
 // Envelope frames of this many samples for the coarse search (about 5 ms at 44.1 kHz).
 constexpr int kHop = 220;
+// The song's opening found in the capture: long enough to be unmistakable, short enough to end before a
+// pause in a race's first minute.
+constexpr double kOpeningSeconds = 10.0;
 // Around each beat: the song stretch that re-aligns, and how far it may have moved.
 constexpr double kAlignHalfSeconds = 0.5;
 constexpr double kAlignReachSeconds = 0.012;
+// How far a pause may have moved it, and the correlation that counts as found.
+constexpr double kMoveReachSeconds = 5.0;
+constexpr double kAlignScore = 0.6;
+constexpr double kQuietAlignScore = 0.4;
 // Where the pickup sound is looked for around its beat, and how much of its attack is matched.
 constexpr double kEarliestSeconds = 0.080;
 constexpr double kLatestSeconds = 0.120;
-constexpr double kAttackSeconds = 0.040;
+constexpr double kAttackSeconds = 0.080;
+// The stretch before the attack that the match also covers, where the sound must be silent. The pickup
+// sound is tonal (its correlation peaks once a period, a few ms apart, almost as high): over other sounds
+// of the game (a streak, a boost) the wrong period can win on the attack alone, but not once a start
+// that is late by a period shows the attack's first cycles in the silent stretch.
+constexpr double kSilentSeconds = 0.010;
 
 }  // namespace
 
@@ -71,7 +83,7 @@ bool SyncAnalysis::FindSong(std::string* error) {
     // Coarse: envelopes of the song's opening stretch against the whole capture.
     const std::vector<float> cap = Envelope(m_capture.samples, kHop);
     const std::vector<float> song = Envelope(m_song.samples, kHop);
-    const size_t len = std::min(song.size(), static_cast<size_t>(30.0 * rate / kHop));
+    const size_t len = std::min(song.size(), static_cast<size_t>(kOpeningSeconds * rate / kHop));
     if (len < 50 || cap.size() < len) {
         if (error)
             *error = "the capture is shorter than the song's opening";
@@ -128,22 +140,36 @@ std::vector<SyncAnalysis::Pickup> SyncAnalysis::Measure(const std::vector<int>& 
         // The beat in samples of the song as played at the race's speed.
         const long beat = std::lround(beatMs / 1000.0 / m_speed * rate);
         const long half = static_cast<long>(kAlignHalfSeconds * rate);
+        const long reach = static_cast<long>(kAlignReachSeconds * rate);
         double score = 0.0;
-        long lag = BestLag(start, beat - half, beat + half, -static_cast<long>(kAlignReachSeconds * rate),
-                           static_cast<long>(kAlignReachSeconds * rate), 1, &score);
-        if (score < 0.6) {
-            // The song moved along the capture (a pause): look further, coarsely, then closely.
-            const long reach = static_cast<long>(5.0 * rate);
-            const long coarse = BestLag(start, beat - half, beat + half, -reach / 5, reach, 8, &score);
-            lag = BestLag(start, beat - half, beat + half, coarse - 8, coarse + 8, 1, &score);
+        long lag = BestLag(start, beat - half, beat + half, -reach, reach, 1, &score);
+        bool aligned = score >= kAlignScore;
+        if (!aligned) {
+            // The song moved along the capture (a pause): look further, coarsely, then closely, over the
+            // stretch around the beat and, for a beat just after a resume, over the song after it alone.
+            const long far = static_cast<long>(kMoveReachSeconds * rate);
+            for (const long begin : {beat - half, beat - reach}) {
+                double moved = 0.0;
+                const long coarse = BestLag(start, begin, beat + half, -far / 5, far, 8, &moved);
+                const long fine = BestLag(start, begin, beat + half, coarse - 8, coarse + 8, 1, &moved);
+                if (moved >= kAlignScore) {
+                    lag = fine, aligned = true;
+                    break;
+                }
+            }
         }
-        if (score < 0.6) {
+        // Where the song is quiet next to the pickup sounds (an intro) it correlates less, but where it
+        // has not moved the close match still holds.
+        if (!aligned && score >= kQuietAlignScore)
+            aligned = true;
+        if (!aligned) {
             out.push_back(p);
             continue;
         }
         start += lag;
         // The residue around the beat: the capture less the song at its best gain.
-        const long from = beat - static_cast<long>((kEarliestSeconds + 0.02) * rate);
+        const long silent = static_cast<long>(kSilentSeconds * rate);
+        const long from = beat - static_cast<long>((kEarliestSeconds + kSilentSeconds + 0.02) * rate);
         const long to = beat + static_cast<long>((kLatestSeconds + kAttackSeconds + 0.02) * rate);
         if (start + from < 0 || start + to > static_cast<long>(c.size()) || from < 0 ||
             to > static_cast<long>(s.size())) {
@@ -162,13 +188,17 @@ std::vector<SyncAnalysis::Pickup> SyncAnalysis::Measure(const std::vector<int>& 
         for (long i = from; i < to; ++i)
             residue[static_cast<size_t>(i - from)] =
                 c[static_cast<size_t>(start + i)] - gain * s[static_cast<size_t>(i)];
-        // The pickup sound's attack against the residue.
+        // The pickup sound's attack, after its silent stretch, against the residue.
         double best = -2.0;
         long onset = 0;
         for (long o = -static_cast<long>(kEarliestSeconds * rate);
              o <= static_cast<long>(kLatestSeconds * rate); ++o) {
             const long base = beat + o - from;
             double d = 0.0, e = 0.0;
+            for (long k = -silent; k < 0; ++k) {
+                const double x = residue[static_cast<size_t>(base + k)];
+                e += x * x;
+            }
             for (long k = 0; k < attack; ++k) {
                 const double x = residue[static_cast<size_t>(base + k)];
                 d += x * snd[static_cast<size_t>(k)];
