@@ -13,23 +13,7 @@ rm -rf "$OUT"
 mkdir -p "$OUT"
 LOG="$OUT/game.log"
 
-fail() {
-    echo "FAILED: $*"
-    echo "--- game log (last 40 lines)"
-    tail -40 "$LOG"
-    [ -n "${pid:-}" ] && kill -TERM "$pid" 2>/dev/null
-    exit 1
-}
-# Waits up to $2 seconds for the game log to hold $1 at least ${3:-1} times.
-wait_log() {
-    local want=${3:-1}
-    for _ in $(seq 1 "$2"); do
-        [ "$(grep -c -- "$1" "$LOG")" -ge "$want" ] && return 0
-        kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for '$1'"
-        sleep 1
-    done
-    fail "no '$1' in the game log after $2 s"
-}
+. "$(dirname "$0")/WindowGame.sh"
 key() {
     xdotool windowfocus --sync "$win" 2>/dev/null
     xdotool key --delay 80 "$@"
@@ -39,14 +23,7 @@ LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null "$EXE" --seed 7 --data-dir "$OUT/dat
     --screenshot "$OUT/keys.png" --screenshot-at exit --max-seconds 400 >"$LOG" 2>&1 &
 pid=$!
 
-win=""
-for _ in $(seq 1 60); do
-    win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
-    [ -n "$win" ] && break
-    sleep 1
-done
-[ -n "$win" ] || fail "no game window appeared"
-root=$(xdotool search --maxdepth 0 --name "" | head -1)
+find_window
 
 wait_log "=> GameReadyState" 180
 sleep 4                                   # the lobby has faded in
@@ -64,9 +41,9 @@ key Escape
 wait_log "比赛暂停" 30
 sleep 1
 # Focus leaves the game window (to the root window) and comes back.
-xdotool windowfocus --sync "$root" 2>/dev/null || xdotool windowfocus "$root"
+focus "$root"
 sleep 3
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+focus "$win"
 sleep 3
 key F12
 wait_log "screenshot: .*keys-key2.png" 30

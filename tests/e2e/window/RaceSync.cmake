@@ -1,9 +1,11 @@
 # Plays one autoplayed race of the real game in a window under a virtual X display with OpenAL writing
 # what it plays to a WAV file, then measures with syncmeter where the pickup sounds are heard against
-# their beats. Only what machine noise cannot move is asserted: the median within +-15 ms.
+# their beats. Only what machine noise cannot move is asserted: the median within +-15 ms. With PAUSE_AT
+# a player pauses PAUSE_AT seconds into the race for about a second, the window losing focus meanwhile
+# (RaceSyncPause.sh); EXTRA passes options, such as a stall of the main thread.
 #
 #   cmake -DEXE=<tempodrive> -DMETER=<syncmeter> -DASSETS=<generated-assets> -DOUT_DIR=<dir>
-#         [-DSONG=IDS01] [-DEXTRA=--stall-at;20] -P RaceSync.cmake
+#         [-DSONG=IDS01] [-DPAUSE_AT=40] [-DEXTRA=--stall-at;20] -P RaceSync.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/WindowTestCommon.cmake)
 window_test_require(RaceSync.cmake EXE METER ASSETS OUT_DIR)
 if(NOT DEFINED SONG)
@@ -17,6 +19,15 @@ endif()
 list(GET song_file 0 song_file)
 
 window_test_need_xvfb()
+set(run_prefix)
+if(DEFINED PAUSE_AT)
+  find_program(XDOTOOL xdotool)
+  if(NOT XDOTOOL)
+    message("SKIPPED: xvfb-run or xdotool not found (see scripts/install-deps.sh)")
+    return()
+  endif()
+  set(run_prefix bash ${CMAKE_CURRENT_LIST_DIR}/RaceSyncPause.sh ${PAUSE_AT} ${OUT_DIR}/game.log)
+endif()
 
 file(REMOVE_RECURSE "${OUT_DIR}")
 file(MAKE_DIRECTORY "${OUT_DIR}")
@@ -25,7 +36,7 @@ execute_process(
   COMMAND ${CMAKE_COMMAND} -E env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=wave ALSOFT_CONF=${OUT_DIR}/alsoft.conf
           --unset=SDL_VIDEODRIVER
           ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
-          ${EXE} --autoplay --races 1 --seed 7 --song ${SONG} --data-dir ${OUT_DIR}/data
+          ${run_prefix} ${EXE} --autoplay --races 1 --seed 7 --song ${SONG} --data-dir ${OUT_DIR}/data
                  --report ${OUT_DIR}/report.json ${EXTRA}
   RESULT_VARIABLE run_status
   OUTPUT_VARIABLE run_out
