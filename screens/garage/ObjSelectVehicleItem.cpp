@@ -24,11 +24,9 @@ namespace TempoDrive {
 
 namespace {
 using VC = ViewControls;
-Engine::GameObject* NodeAt(Engine::Component* owner, const char* path) {
-    Engine::Transform* t = owner->transform()->Find(path);
-    return t ? t->gameObject() : VC::FindObject(owner, path);
-}
 }  // namespace
+
+ObjSelectVehicleItem::ObjSelectVehicleItem() : GarageRow(EventName::SelectVehicle) {}
 
 std::string ObjSelectVehicleItem::BuffText(float buff) {
     char text[32];
@@ -41,39 +39,12 @@ std::string ObjSelectVehicleItem::BuffText(float buff) {
     return "+" + number + "%";
 }
 
-void ObjSelectVehicleItem::Awake() {
-    Bind();
-}
-
-void ObjSelectVehicleItem::Bind() {
-    if (m_bound)
-        return;
-    m_bound = true;
-    objSelect = NodeAt(this, "ObjSelect");
-    objEquiped = NodeAt(this, "ObjEquiped");
-    btnSelect = VC::Find<Engine::Button>(this, "BtnSelect");
-    btnEquip = VC::Find<Engine::Button>(this, "BtnEquip");
-    btnUnlockByCoin = VC::Find<Engine::Button>(this, "BtnUnlockByCoin");
+void ObjSelectVehicleItem::BindControls() {
     btnUnlockByAD = VC::Find<Engine::Button>(this, "BtnUnlockByAD");
     imgVehicle = VC::Find<Engine::Image>(this, "ImgVehicle");
-    txtPrice = VC::Find<Engine::Text>(this, "BtnUnlockByCoin/TxtPrice");
     txtBuffValue = VC::Find<Engine::Text>(this, "TxtBuffValue");
     VC::OnClick(
-        btnSelect, [this] { OnClickSelect(); }, false);
-    VC::OnClick(
-        btnEquip, [this] { OnClickEquip(); }, false);
-    VC::OnClick(
         btnUnlockByAD, [this] { OnClickUnlockByAD(); }, false);
-    VC::OnClick(
-        btnUnlockByCoin, [this] { OnClickUnlockByCoin(); }, false);
-    m_onSelect = NimbusFramework::CallBack<int>(this, &ObjSelectVehicleItem::UpdateFace);
-    NimbusFramework::EventCenter::AddListener(EventName::SelectVehicle, m_onSelect);
-}
-
-void ObjSelectVehicleItem::OnDestroy() {
-    if (!m_bound)
-        return;
-    NimbusFramework::EventCenter::RemoveListener(EventName::SelectVehicle, m_onSelect);
 }
 
 void ObjSelectVehicleItem::Init(const VehicleTable& vehicleTable, Engine::Sprite* sprite, bool isMainShop) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "data/vehicle/VehicleTable.h"
-#include "engine/core/Component.h"
-#include "framework/events/CallBack.h"
+#include "screens/garage/GarageRow.h"
 
 namespace Engine {
 class Button;
@@ -17,31 +16,25 @@ namespace TempoDrive {
 // One vehicle of a garage list: icon, coin bonus, and select / equip / buy with coins / unlock by video.
 // Every row follows the SelectVehicle event, so a selection anywhere moves the selection mark.
 //
-// Template "UI/UIView/Item/ObjSelectVehicleItem.tpl": "ImgVehicle", "TxtBuffValue", "ObjSelect",
-// "ObjEquiped", "BtnSelect", "BtnEquip", "BtnUnlockByCoin" (price "BtnUnlockByCoin/TxtPrice"),
-// "BtnUnlockByAD".
-class ObjSelectVehicleItem : public Engine::Component {
+// Template "UI/UIView/Item/ObjSelectVehicleItem.tpl": the garage row's controls (GarageRow) and
+// "ImgVehicle", "TxtBuffValue", "BtnUnlockByAD".
+class ObjSelectVehicleItem : public GarageRow {
 public:
-    Engine::GameObject* objSelect = nullptr;
-    Engine::GameObject* objEquiped = nullptr;
-    Engine::Button* btnSelect = nullptr;
-    Engine::Button* btnEquip = nullptr;
-    Engine::Button* btnUnlockByCoin = nullptr;
+    ObjSelectVehicleItem();
     Engine::Button* btnUnlockByAD = nullptr;
     Engine::Image* imgVehicle = nullptr;
-    Engine::Text* txtPrice = nullptr;
     Engine::Text* txtBuffValue = nullptr;
     bool m_isMainShop = false;
 
     const VehicleTable& vehicleTable() const { return m_vehicleTable; }
 
     void Init(const VehicleTable& vehicleTable, Engine::Sprite* sprite, bool isMainShop);
-    void UpdateFace(int currentSelectVehicleID);
+    void UpdateFace(int currentSelectVehicleID) override;
 
-    void OnClickSelect();
-    void OnClickEquip();
+    void OnClickSelect() override;
+    void OnClickEquip() override;
     void OnClickUnlockByAD();
-    void OnClickUnlockByCoin();
+    void OnClickUnlockByCoin() override;
 
     // "+5%" for a buff of 0.05: the bonus in percent, at most two decimals, without trailing zeros.
     static std::string BuffText(float buff);
@@ -49,17 +42,12 @@ public:
     static void RegisterLayoutComponent();
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void BindControls() override;
 
 private:
-    // Finds the controls and subscribes; rows made under an inactive page are initialised before Awake.
-    void Bind();
     void Select(bool clickSound);
-    bool m_bound = false;
 
     VehicleTable m_vehicleTable;
-    NimbusFramework::CallBack<int> m_onSelect;
 };
 
 }  // namespace TempoDrive

@@ -18,41 +18,10 @@ namespace TempoDrive {
 
 namespace {
 using VC = ViewControls;
-Engine::GameObject* NodeAt(Engine::Component* owner, const char* path) {
-    Engine::Transform* t = owner->transform()->Find(path);
-    return t ? t->gameObject() : VC::FindObject(owner, path);
-}
 }  // namespace
 
-void SkinItemBase::Awake() {
-    Bind();
-}
-
-void SkinItemBase::Bind() {
-    if (m_bound)
-        return;
-    m_bound = true;
-    objSelect = NodeAt(this, "ObjSelect");
-    objEquiped = NodeAt(this, "ObjEquiped");
+void SkinItemBase::BindControls() {
     image = VC::Find<Engine::Image>(this, m_kind.imagePath);
-    txtPrice = VC::Find<Engine::Text>(this, "BtnUnlockByCoin/TxtPrice");
-    btnSelect = VC::Find<Engine::Button>(this, "BtnSelect");
-    btnEquip = VC::Find<Engine::Button>(this, "BtnEquip");
-    btnUnlockByCoin = VC::Find<Engine::Button>(this, "BtnUnlockByCoin");
-    VC::OnClick(
-        btnSelect, [this] { OnClickSelect(); }, false);
-    VC::OnClick(
-        btnEquip, [this] { OnClickEquip(); }, false);
-    VC::OnClick(
-        btnUnlockByCoin, [this] { OnClickUnlockByCoin(); }, false);
-    m_onSelect = NimbusFramework::CallBack<int>(this, &SkinItemBase::UpdateFace);
-    NimbusFramework::EventCenter::AddListener(m_kind.selectEvent, m_onSelect);
-}
-
-void SkinItemBase::OnDestroy() {
-    if (!m_bound)
-        return;
-    NimbusFramework::EventCenter::RemoveListener(m_kind.selectEvent, m_onSelect);
 }
 
 void SkinItemBase::InitRow(int id, int price, Engine::Sprite* sprite, bool mainShop) {

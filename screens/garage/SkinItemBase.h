@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
-#include "framework/events/CallBack.h"
 #include "framework/events/EventName.h"
+#include "screens/garage/GarageRow.h"
 
 namespace Engine {
 class Button;
@@ -20,9 +19,8 @@ namespace TempoDrive {
 // follows the row's selection event. A skin is shared by every owned vehicle; the equipped vehicle's
 // saved record says which one it wears.
 //
-// Template controls: the image (named by the derived row), "TxtPrice" under "BtnUnlockByCoin",
-// "ObjSelect", "ObjEquiped", "BtnSelect", "BtnEquip", "BtnUnlockByCoin".
-class SkinItemBase : public Engine::Component {
+// Template controls: the garage row's (GarageRow) and the image (named by the derived row).
+class SkinItemBase : public GarageRow {
 public:
     // What differs between paints and tyres.
     struct Kind {
@@ -37,28 +35,20 @@ public:
         const char* obtainName;        // "skin_car_paint"
     };
 
-    Engine::GameObject* objSelect = nullptr;
-    Engine::GameObject* objEquiped = nullptr;
     Engine::Image* image = nullptr;
-    Engine::Text* txtPrice = nullptr;
-    Engine::Button* btnSelect = nullptr;
-    Engine::Button* btnEquip = nullptr;
-    Engine::Button* btnUnlockByCoin = nullptr;
     bool isMainShop = false;
 
     int skinId() const { return m_id; }
-    void UpdateFace(int selectedId);
+    void UpdateFace(int selectedId) override;
 
-    void OnClickSelect();
-    void OnClickEquip();
-    void OnClickUnlockByCoin();
+    void OnClickSelect() override;
+    void OnClickEquip() override;
+    void OnClickUnlockByCoin() override;
 
 protected:
-    explicit SkinItemBase(const Kind& kind) : m_kind(kind) {}
+    explicit SkinItemBase(const Kind& kind) : GarageRow(kind.selectEvent), m_kind(kind) {}
     void InitRow(int id, int price, Engine::Sprite* sprite, bool mainShop);
-
-    void Awake() override;
-    void OnDestroy() override;
+    void BindControls() override;
 
     virtual int SavedId() const = 0;
     virtual bool Owned() const = 0;
@@ -66,15 +56,11 @@ protected:
     virtual void UnlockAndEquip() = 0;
 
 private:
-    // Finds the controls and subscribes; rows made under an inactive page are initialised before Awake.
-    void Bind();
     void Select();
-    bool m_bound = false;
 
     const Kind& m_kind;
     int m_id = 0;
     int m_price = 0;
-    NimbusFramework::CallBack<int> m_onSelect;
 };
 
 }  // namespace TempoDrive
