@@ -68,6 +68,8 @@ void ObjMusicItem::FindControls() {
     txtSingerName = VC::Find<Engine::Text>(this, "TxtSingerName");
     txtScore = VC::Find<Engine::Text>(this, "TxtScore");
     txtLevel = VC::Find<Engine::Text>(this, "Badge/TxtLevel");
+    txtPlays = VC::Find<Engine::Text>(this, "ObjPlays/TxtPlays");
+    objPlays = NodeAt(this, "ObjPlays");
     txtPrice = VC::Find<Engine::Text>(this, "BtnBuyByCoin/TxtPrice");
     objEasy = NodeAt(this, "Badge/ObjEasy");
     objNormal = NodeAt(this, "Badge/ObjNormal");
@@ -143,6 +145,10 @@ void ObjMusicItem::RefreshTexts() {
         txtPrice->setText(RollCounter::Format(m_music->price));
     if (txtScore)
         txtScore->setText(RollCounter::Format(DBManager::music()->GetMusicRecord(m_music->id)));
+    const int plays = DBManager::music()->GetMusicPlayCount(m_music->id);
+    Show(objPlays, plays > 0);
+    if (txtPlays)
+        txtPlays->setText(RollCounter::Format(plays));
     Show(objEasy, false);
     Show(objNormal, false);
     Show(objHard, false);

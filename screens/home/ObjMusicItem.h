@@ -18,15 +18,16 @@ namespace TempoDrive {
 class Music;
 
 // One song row of the home song page and of the song list, shown by a virtual list with a Music* as data:
-// cover, name, singer, best score, difficulty badge, preview play/stop, collect/uncollect, and start (or,
-// for a song the player does not own, buy with coins or unlock by video). The row follows the catalogue's
-// song-change event to mark the song that is playing. A song the player imported also has "Adjust beats",
-// which opens AdjustBeatsView on it.
+// cover, name, singer, best score, settled plays (from the first one on), difficulty badge, preview
+// play/stop, collect/uncollect, and start (or, for a song the player does not own, buy with coins or unlock
+// by video). The row follows the catalogue's song-change event to mark the song that is playing. A song the
+// player imported also has "Adjust beats", which opens AdjustBeatsView on it.
 //
 // Template "UI/UIView/Item/ObjMusicItem.tpl"; controls by path: "ImgHead", "TxtSongName", "TxtSingerName",
-// "TxtScore", "TxtLevel", "Badge/ObjEasy", "Badge/ObjNormal", "Badge/ObjHard", "BtnPlay" with "ObjPlay",
-// "ObjPause", "ObjLoading", "ObjPlaying", "BtnCollect", "BtnCancelCollect", "BtnStart", "BtnBuyByCoin"
-// (price "BtnBuyByCoin/TxtPrice"), "BtnBuyByAD", "BtnAdjust", "ObjLock", "ObjTags".
+// "TxtScore", "ObjPlays" with "ObjPlays/TxtPlays", "TxtLevel", "Badge/ObjEasy", "Badge/ObjNormal",
+// "Badge/ObjHard", "BtnPlay" with "ObjPlay", "ObjPause", "ObjLoading", "ObjPlaying", "BtnCollect",
+// "BtnCancelCollect", "BtnStart", "BtnBuyByCoin" (price "BtnBuyByCoin/TxtPrice"), "BtnBuyByAD", "BtnAdjust",
+// "ObjLock", "ObjTags".
 class ObjMusicItem : public NimbusFramework::IVirtualListItem {
 public:
     Engine::Sprite* defaultMusicIcon = nullptr;
@@ -36,6 +37,8 @@ public:
     Engine::Text* txtPrice = nullptr;
     Engine::Text* txtScore = nullptr;
     Engine::Text* txtLevel = nullptr;
+    Engine::Text* txtPlays = nullptr;
+    Engine::GameObject* objPlays = nullptr;
     Engine::GameObject* objEasy = nullptr;
     Engine::GameObject* objNormal = nullptr;
     Engine::GameObject* objHard = nullptr;

@@ -84,6 +84,21 @@ TEST_F(ObjMusicItemTest, EveryCatalogueSongShowsStartAndNoBuyButtonAndStartsItsR
     EXPECT_EQ(CountEvents("ue", "scene", Tally_UE::StartupStr()), 1);
 }
 
+// Best score and settled plays from the saved records; no plays mark before the first.
+TEST_F(ObjMusicItemTest, TheRowShowsTheBestScoreAndThePlaysOnceThereAreAny) {
+    Music* song = MusicManager::Instance()->GetAllMusic().front();
+    Spawn(song);
+    EXPECT_EQ(TextAt(row, "TxtScore"), "0");
+    EXPECT_FALSE(Shown("ObjPlays"));
+    DBManager::music()->SetMusicRecord(song->id, 12345);
+    for (int i = 0; i < 3; ++i)
+        DBManager::music()->AddMusicPlayCount(song->id);
+    Spawn(song);
+    EXPECT_EQ(TextAt(row, "TxtScore"), "12,345");
+    EXPECT_TRUE(Shown("ObjPlays"));
+    EXPECT_EQ(TextAt(row, "ObjPlays/TxtPlays"), "3");
+}
+
 TEST_F(ObjMusicItemTest, CoinPurchaseWithExactlyThePriceLeavesNoCoinsAndStartsTheRace) {
     Music& song = ForSale(MusicType::Coin, 300);
     DBManager::userInfo()->coin.setValue(300);

@@ -380,7 +380,7 @@
         "anchorMax": [0, 0.5],
         "pivot": [0, 0.5],
         "pos": [452, -64],
-        "size": [200, 46]
+        "size": [132, 46]
       },
       "components": [
         {
@@ -391,6 +391,58 @@
           "alignment": "MiddleLeft",
           "raycastTarget": false,
           "bold": true
+        }
+      ]
+    },
+    {
+      "name": "ObjPlays",
+      "rect": {
+        "anchorMin": [0, 0.5],
+        "anchorMax": [0, 0.5],
+        "pivot": [0, 0.5],
+        "pos": [590, -64],
+        "size": [116, 46]
+      },
+      "children": [
+        {
+          "name": "ImgPlays",
+          "rect": {
+            "anchorMin": [0, 0.5],
+            "anchorMax": [0, 0.5],
+            "pivot": [0, 0.5],
+            "pos": [0, 0],
+            "size": [30, 30]
+          },
+          "components": [
+            {
+              "type": "Image",
+              "color": "#9AA3CF",
+              "sprite": "UI/Icon/Play",
+              "preserveAspect": true,
+              "raycastTarget": false
+            }
+          ]
+        },
+        {
+          "name": "TxtPlays",
+          "rect": {
+            "anchorMin": [0, 0.5],
+            "anchorMax": [0, 0.5],
+            "pivot": [0, 0.5],
+            "pos": [36, 0],
+            "size": [80, 46]
+          },
+          "components": [
+            {
+              "type": "Text",
+              "text": "",
+              "fontSize": 30,
+              "color": "#9AA3CF",
+              "alignment": "MiddleLeft",
+              "raycastTarget": false,
+              "bold": true
+            }
+          ]
         }
       ]
     },
