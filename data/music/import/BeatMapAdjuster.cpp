@@ -108,15 +108,16 @@ void BeatMapAdjuster::Double(Points& points) {
 bool BeatMapAdjuster::Rephase(Points& points, const std::vector<int>& taps, int songMs, int& shiftMs,
                               std::string& error) {
     std::vector<int> offsets;
+    const int reach = std::max(kMaxTapErrorMs, BeatGapMs(points) / 2);
     for (int tap : taps) {
         auto it = std::lower_bound(points.begin(), points.end(), tap,
                                    [](const BeatMapMaker::Point& p, int t) { return p.timeMs < t; });
-        int best = kMaxTapErrorMs + 1;
+        int best = reach + 1;
         if (it != points.end())
             best = it->timeMs - tap;
         if (it != points.begin() && std::abs(tap - std::prev(it)->timeMs) < std::abs(best))
             best = std::prev(it)->timeMs - tap;
-        if (std::abs(best) <= kMaxTapErrorMs)
+        if (std::abs(best) <= reach)
             offsets.push_back(-best);
     }
     if (static_cast<int>(offsets.size()) < kMinTaps) {

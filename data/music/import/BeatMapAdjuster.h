@@ -14,7 +14,9 @@ class BeatMapAdjuster {
 public:
     static constexpr int kNudgeMs = 5;
     static constexpr int kMinTaps = 8;
-    // A tap farther than this from every beat is a slip and is ignored.
+    // A tap farther than this from every beat is a slip and is ignored, unless the beats lie farther apart
+    // than twice this: then a tap pairs with its nearest beat up to half the usual spacing, so taps on the
+    // true beats halfway between detected ones (a map on the off-beats) move the map onto them.
     static constexpr int kMaxTapErrorMs = 250;
 
     using Points = std::vector<BeatMapMaker::Point>;

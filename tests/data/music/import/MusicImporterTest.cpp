@@ -258,6 +258,18 @@ TEST(BeatMapAdjusterTest, TapsLateOnEightBeatsMoveTheMapByTheirOffset) {
     EXPECT_FALSE(BeatMapAdjuster::Rephase(moved, taps, 30000, shift, error));
     EXPECT_EQ(moved[0].timeMs, points[0].timeMs);
 
+    // A 100 bpm map on the off-beats: taps on the true beats, halfway between, move it onto them.
+    BeatMapAdjuster::Points slow;
+    for (int i = 0; i < 40; ++i)
+        slow.push_back({1000 + i * 600, "light"});
+    std::vector<int> between;
+    for (int i = 4; i < 13; ++i)
+        between.push_back(1000 + i * 600 + 300 + (i % 3) * 4);
+    moved = slow;
+    ASSERT_TRUE(BeatMapAdjuster::Rephase(moved, between, 30000, shift, error)) << error;
+    EXPECT_NEAR(std::abs(shift), 300, 8);
+    EXPECT_NEAR((moved[10].timeMs - between[0] + 6000) % 600, 0, 8);
+
     BeatMapAdjuster::Points half = points;
     BeatMapAdjuster::Halve(half);
     EXPECT_EQ(half.size(), 20u);
