@@ -6,6 +6,7 @@
 #include "app/RunReport.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
@@ -164,6 +165,10 @@ void ScriptPlayer::Do(const InputScript::Action& action) {
                 m_failed = true;
                 m_report.AddFailure("script action " + std::to_string(action.index) + ": expected '" +
                                     action.control + "' in " + action.view + ": " + found);
+            } else {
+                // A script's reader sees which expectations were reached, not only which failed.
+                Engine::Log::Info("script action " + std::to_string(action.index) + ": '" + action.control +
+                                  "' in " + action.view + " as expected");
             }
             break;
         case InputScript::Deed::Quit:

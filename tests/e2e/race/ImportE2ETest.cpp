@@ -14,6 +14,7 @@
 #include "engine/platform/FolderLock.h"
 #include "tests/e2e/race/E2ERun.h"
 #include "tests/support/GrooveWav.h"
+#include "tests/support/Id3Tag.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -40,34 +41,6 @@ std::string WavHeader(uint32_t frames) {
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// ID3v2.3 with a UTF-16 title and artist and a picture frame of `picture` bytes.
-std::string Id3(const std::u16string& title, const std::u16string& artist, const std::string& picture) {
-    auto frame = [](const char* id, const std::string& body) {
-        const uint32_t n = static_cast<uint32_t>(body.size());
-        return std::string(id, 4) +
-               std::string{static_cast<char>(n >> 24),
-                           static_cast<char>(n >> 16),
-                           static_cast<char>(n >> 8),
-                           static_cast<char>(n),
-                           '\0',
-                           '\0'} +
-               body;
-    };
-    auto utf16 = [](const std::u16string& text) {
-        std::string out = "\x01\xff\xfe";
-        for (char16_t c : text)
-            out += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
-        return out + std::string(2, '\0');
-    };
-    const std::string frames = frame("TIT2", utf16(title)) + frame("TPE1", utf16(artist)) +
-                               frame("APIC", std::string("\0image/png\0\x03\0", 13) + picture);
-    const uint32_t size = static_cast<uint32_t>(frames.size());
-    return std::string("ID3\x03\0\0", 6) +
-           std::string{static_cast<char>((size >> 21) & 0x7F), static_cast<char>((size >> 14) & 0x7F),
-                       static_cast<char>((size >> 7) & 0x7F), static_cast<char>(size & 0x7F)} +
-           frames;
 }
 
 std::vector<std::string> Lines(const std::string& text, const std::string& prefix) {
@@ -106,7 +79,7 @@ TEST(ImportE2E, GoodFilesImportAndRaceWhileEveryBadOneIsNamedWithItsReason) {
     // Unicode tags, a 20 MB "picture" that is no picture, and a name with a line break and quotes.
     const std::string tagged = in + "/night \"drive\"\n☆.mp3";
     std::ofstream(tagged, std::ios::binary)
-        << Id3(u"夜行高速 🚗", u"Ørkester Ñeon", std::string(20u << 20, 'p')) << shipped;
+        << TestSongs::Id3(u"夜行高速 🚗", u"Ørkester Ñeon", std::string(20u << 20, 'p')) << shipped;
 
     // The bad ones, with what the message must say.
     struct Bad {
