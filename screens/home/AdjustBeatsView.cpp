@@ -334,9 +334,9 @@ std::string AdjustBeatsView::TapStatus() const {
 
 void AdjustBeatsView::Refresh() {
     if (m_offset) {
-        char text[48];
-        std::snprintf(text, sizeof text, "%+d ms", m_offsetMs);
-        m_offset->setText(text);
+        char amount[16];
+        std::snprintf(amount, sizeof amount, "%+d", m_offsetMs);
+        m_offset->setText(Label("mymusic.adjust.offset", {amount}));
     }
     if (m_bpm) {
         const int gap = BeatMapAdjuster::BeatGapMs(m_points);

@@ -1,7 +1,9 @@
-# The player's own music in the real game in a window under a virtual X display: a song dropped into the
-# data folder's MyMusic/ is imported by the start-up scan while the first race runs; the song list's
-# "My music" tab then lists it with its "Adjust beats" button, which opens the beat fix on it. Each PNG is
-# checked with the probe and kept in OUT_DIR.
+# The player's own music in the real game in a window under a virtual X display, in each of the three
+# languages: a song dropped into the data folder's MyMusic/ is analysed by the start-up scan with the
+# song list's "My music" tab open (its progress bar), then listed; its "Adjust beats" button opens the beat
+# fix, where a tap before play, a few taps along the song, a save refused for too few taps, enough taps
+# and the save that closes the view are each photographed. Each PNG is checked with the probe and kept in
+# OUT_DIR as <language>-<moment>.png.
 #
 #   cmake -DEXE=<tempodrive> -DPROBE=<tempodrive_png_probe> -DASSETS=<generated-assets> -DOUT_DIR=<dir>
 #         -P MyMusicScreenshots.cmake
@@ -11,60 +13,96 @@ window_test_require(MyMusicScreenshots.cmake EXE PROBE ASSETS OUT_DIR)
 window_test_need_xvfb()
 
 file(REMOVE_RECURSE "${OUT_DIR}")
-file(MAKE_DIRECTORY "${OUT_DIR}/data/MyMusic")
-# The tutorial race first: the lobby's song-list button shows from the second race on.
-file(WRITE "${OUT_DIR}/first.json" [=[{"actions": [
-  {"state": "GameReadyState", "after": 1, "touch": [0.5, 0.72]},
-  {"view": "SettlementView", "after": 0.6, "click": "Main/BtnClose"},
-  {"view": "HomeView", "after": 1, "quit": true}
-]}]=])
-execute_process(
-  COMMAND ${EXE} --headless --script ${OUT_DIR}/first.json --seed 7 --data-dir ${OUT_DIR}/data
-          --max-seconds 600 --report ${OUT_DIR}/first-report.json
-  RESULT_VARIABLE first_status OUTPUT_VARIABLE first_out ERROR_VARIABLE first_err TIMEOUT 120)
-if(NOT first_status EQUAL 0)
-  message("${first_out}${first_err}")
-  message(FATAL_ERROR "the headless first race failed (status ${first_status})")
-endif()
+file(MAKE_DIRECTORY "${OUT_DIR}")
+# A headless run on the language's data: two races first (the lobby's song-list button shows from the
+# third on), then the language chosen in the settings.
+function(headless name data)
+  execute_process(
+    COMMAND ${EXE} --headless ${ARGN} --seed 7 --data-dir ${data} --max-seconds 900
+            --report ${OUT_DIR}/${name}-report.json
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT status EQUAL 0)
+    message("${out}${err}")
+    message(FATAL_ERROR "the headless run ${name} failed (status ${status})")
+  endif()
+endfunction()
 
-file(COPY_FILE "${ASSETS}/GLOBAL/HOT03.mp3" "${OUT_DIR}/data/MyMusic/Late Night (demo).mp3")
-file(WRITE "${OUT_DIR}/shots.json" "{\"actions\": [
-  {\"view\": \"RecommendVehicleView\", \"after\": 0.5, \"click\": \"Main/BtnCancel\", \"repeat\": true},
-  {\"state\": \"GameReadyState\", \"after\": 3, \"touch\": [0.5, 0.72]},
-  {\"view\": \"SettlementView\", \"after\": 0.6, \"click\": \"Main/BtnClose\"},
-  {\"view\": \"HomeView\", \"after\": 3, \"click\": \"Pages/MusicPage/List/Content/ObjMusicItem/BtnStart\"},
-  {\"view\": \"LoadingView\", \"after\": 7, \"click\": \"Menu/BtnMusicList\", \"in\": \"GameView\"},
-  {\"view\": \"MusicListView\", \"after\": 2, \"click\": \"Main/Tabs/TogMyMusic\"},
-  {\"view\": \"MusicListView\", \"after\": 6, \"screenshot\": \"${OUT_DIR}/my-music.png\"},
-  {\"view\": \"MusicListView\", \"after\": 7, \"click\": \"Main/List/Content/ObjMusicItem/BtnAdjust\"},
-  {\"view\": \"AdjustBeatsView\", \"after\": 2, \"click\": \"Main/BtnPlay\"},
-  {\"view\": \"AdjustBeatsView\", \"after\": 4, \"screenshot\": \"${OUT_DIR}/adjust-beats.png\"},
-  {\"view\": \"AdjustBeatsView\", \"after\": 5, \"quit\": true}
-]}")
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null --unset=SDL_VIDEODRIVER
-          ${XVFB_RUN} -a -s "-screen 0 1080x2340x24"
-          ${EXE} --script ${OUT_DIR}/shots.json --seed 7 --data-dir ${OUT_DIR}/data --report ${OUT_DIR}/report.json
-  RESULT_VARIABLE run_status OUTPUT_VARIABLE run_out ERROR_VARIABLE run_err TIMEOUT 480)
-if(NOT run_status EQUAL 0)
-  message("${run_out}${run_err}")
-  message(FATAL_ERROR "the game failed under xvfb-run (status ${run_status})")
-endif()
-if(NOT run_out MATCHES "script-quit")
-  message("${run_out}${run_err}")
-  message(FATAL_ERROR "the run did not reach the beat fix of the imported song")
-endif()
+set(moments progress my-music adjust-first adjust-taps adjust-error adjust-ready saved)
+foreach(language EN ZH TC)
+  set(data "${OUT_DIR}/${language}-data")
+  headless(${language}-races ${data} --autoplay --races 2)
+  if(NOT language STREQUAL "EN")
+    file(WRITE "${OUT_DIR}/${language}-language.json" "{\"actions\": [
+      {\"view\": \"GameView\", \"after\": 2.5, \"click\": \"Menu/TopBar/BtnSetting\"},
+      {\"view\": \"SettingView\", \"after\": 0.8, \"click\": \"Main/SettingPage/SettingPage/Rows/BtnLanguage\"},
+      {\"view\": \"LanguageSettingView\", \"after\": 0.8, \"click\": \"Main/Toggles/${language}\"},
+      {\"view\": \"LanguageSettingView\", \"after\": 1.4, \"click\": \"Main/BtnClose\"},
+      {\"view\": \"LanguageSettingView\", \"after\": 2, \"quit\": true}
+    ]}")
+    headless(${language}-language ${data} --script ${OUT_DIR}/${language}-language.json)
+  endif()
 
-foreach(name my-music adjust-beats)
-  set(png "${OUT_DIR}/${name}.png")
-  if(NOT EXISTS "${png}")
+  file(MAKE_DIRECTORY "${data}/MyMusic")
+  # Three songs: the scan lasts long enough to be seen, and the list shows more than one row.
+  file(COPY_FILE "${ASSETS}/GLOBAL/HOT03.mp3" "${data}/MyMusic/Late Night (demo).mp3")
+  file(COPY_FILE "${ASSETS}/GLOBAL/HOT05.mp3" "${data}/MyMusic/Sunset Run.mp3")
+  file(COPY_FILE "${ASSETS}/GLOBAL/HOT06.mp3" "${data}/MyMusic/Zero Gravity.mp3")
+  set(shot "${OUT_DIR}/${language}")
+  set(row "Main/List/Content/ObjMusicItem")
+  file(WRITE "${OUT_DIR}/${language}-shots.json" "{\"actions\": [
+    {\"view\": \"RecommendVehicleView\", \"after\": 0.5, \"click\": \"Main/BtnCancel\", \"repeat\": true},
+    {\"view\": \"GameView\", \"after\": 3, \"click\": \"Menu/BtnMusicList\"},
+    {\"view\": \"MusicListView\", \"after\": 1, \"click\": \"Main/Tabs/TogMyMusic\"},
+    {\"shown\": \"Main/MyMusicBar/Progress\", \"in\": \"MusicListView\", \"after\": 0.2, \"screenshot\": \"${shot}-progress.png\"},
+    {\"shown\": \"${row}/BtnAdjust\", \"in\": \"MusicListView\", \"after\": 1, \"screenshot\": \"${shot}-my-music.png\"},
+    {\"shown\": \"${row}/BtnAdjust\", \"in\": \"MusicListView\", \"after\": 1.5, \"click\": \"${row}/BtnAdjust\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 1, \"click\": \"Main/BtnTap\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 1.5, \"screenshot\": \"${shot}-adjust-first.png\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 2, \"click\": \"Main/BtnPlay\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 3, \"click\": \"Main/BtnLater\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 3.6, \"click\": \"Main/BtnTap\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 4.2, \"click\": \"Main/BtnTap\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 4.8, \"click\": \"Main/BtnTap\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 5.1, \"screenshot\": \"${shot}-adjust-taps.png\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 5.4, \"click\": \"Main/BtnSave\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 5.8, \"screenshot\": \"${shot}-adjust-error.png\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 6.0, \"click\": \"Main/BtnTap\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 6.6, \"click\": \"Main/BtnTap\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 7.2, \"click\": \"Main/BtnTap\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 7.8, \"click\": \"Main/BtnTap\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 8.4, \"click\": \"Main/BtnTap\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 9.0, \"click\": \"Main/BtnTap\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 9.3, \"screenshot\": \"${shot}-adjust-ready.png\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 9.8, \"click\": \"Main/BtnSave\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 10.4, \"screenshot\": \"${shot}-saved.png\"},
+    {\"view\": \"AdjustBeatsView\", \"after\": 11, \"quit\": true}
+  ]}")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null --unset=SDL_VIDEODRIVER
+            ${XVFB_RUN} -a -s "-screen 0 1080x2340x24"
+            ${EXE} --script ${OUT_DIR}/${language}-shots.json --seed 7 --data-dir ${data}
+            --report ${OUT_DIR}/${language}-report.json
+    RESULT_VARIABLE run_status OUTPUT_VARIABLE run_out ERROR_VARIABLE run_err TIMEOUT 300)
+  if(NOT run_status EQUAL 0 OR NOT run_out MATCHES "script-quit")
     message("${run_out}${run_err}")
-    message(FATAL_ERROR "no screenshot was written to ${png}")
+    message(FATAL_ERROR "${language}: the game did not reach the saved beat fix of the imported song under xvfb-run (status ${run_status})")
   endif()
-  execute_process(COMMAND ${PROBE} ${png} --size 540,1170 --not-blank --colours 48
-    RESULT_VARIABLE probe_status OUTPUT_VARIABLE probe_out ERROR_VARIABLE probe_err)
-  message("${png}:\n${probe_out}${probe_err}")
-  if(NOT probe_status EQUAL 0)
-    message(FATAL_ERROR "the screenshot ${png} does not show what was expected")
+  if(NOT "${run_out}${run_err}" MATCHES "节拍已调整")
+    message("${run_out}${run_err}")
+    message(FATAL_ERROR "${language}: the beat fix was not saved")
   endif()
+
+  foreach(moment ${moments})
+    set(png "${shot}-${moment}.png")
+    if(NOT EXISTS "${png}")
+      message("${run_out}${run_err}")
+      message(FATAL_ERROR "no screenshot was written to ${png}")
+    endif()
+    execute_process(COMMAND ${PROBE} ${png} --size 540,1170 --not-blank --colours 48
+      RESULT_VARIABLE probe_status OUTPUT_VARIABLE probe_out ERROR_VARIABLE probe_err)
+    message("${png}:\n${probe_out}${probe_err}")
+    if(NOT probe_status EQUAL 0)
+      message(FATAL_ERROR "the screenshot ${png} does not show what was expected")
+    endif()
+  endforeach()
 endforeach()
