@@ -27,6 +27,17 @@ function(headless name data)
   endif()
 endfunction()
 
+# Taps on the TAP pad at these seconds after the beat fix opened, as script actions.
+function(taps out)
+  set(actions "")
+  foreach(at ${ARGN})
+    string(APPEND actions "    {\"view\": \"AdjustBeatsView\", \"after\": ${at}, \"click\": \"Main/BtnTap\"},\n")
+  endforeach()
+  set(${out} "${actions}" PARENT_SCOPE)
+endfunction()
+taps(early_taps 3.6 4.2 4.8)
+taps(late_taps 6.0 6.6 7.2 7.8 8.4 9.0)
+
 set(moments progress my-music adjust-first adjust-taps adjust-error adjust-ready saved)
 foreach(language EN ZH TC)
   set(data "${OUT_DIR}/${language}-data")
@@ -60,19 +71,10 @@ foreach(language EN ZH TC)
     {\"view\": \"AdjustBeatsView\", \"after\": 1.5, \"screenshot\": \"${shot}-adjust-first.png\"},
     {\"view\": \"AdjustBeatsView\", \"after\": 2, \"click\": \"Main/BtnPlay\"},
     {\"view\": \"AdjustBeatsView\", \"after\": 3, \"click\": \"Main/BtnLater\"},
-    {\"view\": \"AdjustBeatsView\", \"after\": 3.6, \"click\": \"Main/BtnTap\"},
-    {\"view\": \"AdjustBeatsView\", \"after\": 4.2, \"click\": \"Main/BtnTap\"},
-    {\"view\": \"AdjustBeatsView\", \"after\": 4.8, \"click\": \"Main/BtnTap\"},
-    {\"view\": \"AdjustBeatsView\", \"after\": 5.1, \"screenshot\": \"${shot}-adjust-taps.png\"},
+${early_taps}    {\"view\": \"AdjustBeatsView\", \"after\": 5.1, \"screenshot\": \"${shot}-adjust-taps.png\"},
     {\"view\": \"AdjustBeatsView\", \"after\": 5.4, \"click\": \"Main/BtnSave\"},
     {\"view\": \"AdjustBeatsView\", \"after\": 5.8, \"screenshot\": \"${shot}-adjust-error.png\"},
-    {\"view\": \"AdjustBeatsView\", \"after\": 6.0, \"click\": \"Main/BtnTap\"},
-    {\"view\": \"AdjustBeatsView\", \"after\": 6.6, \"click\": \"Main/BtnTap\"},
-    {\"view\": \"AdjustBeatsView\", \"after\": 7.2, \"click\": \"Main/BtnTap\"},
-    {\"view\": \"AdjustBeatsView\", \"after\": 7.8, \"click\": \"Main/BtnTap\"},
-    {\"view\": \"AdjustBeatsView\", \"after\": 8.4, \"click\": \"Main/BtnTap\"},
-    {\"view\": \"AdjustBeatsView\", \"after\": 9.0, \"click\": \"Main/BtnTap\"},
-    {\"view\": \"AdjustBeatsView\", \"after\": 9.3, \"screenshot\": \"${shot}-adjust-ready.png\"},
+${late_taps}    {\"view\": \"AdjustBeatsView\", \"after\": 9.3, \"screenshot\": \"${shot}-adjust-ready.png\"},
     {\"view\": \"AdjustBeatsView\", \"after\": 9.8, \"click\": \"Main/BtnSave\"},
     {\"view\": \"AdjustBeatsView\", \"after\": 10.4, \"screenshot\": \"${shot}-saved.png\"},
     {\"view\": \"AdjustBeatsView\", \"after\": 11, \"quit\": true}
@@ -93,16 +95,6 @@ foreach(language EN ZH TC)
   endif()
 
   foreach(moment ${moments})
-    set(png "${shot}-${moment}.png")
-    if(NOT EXISTS "${png}")
-      message("${run_out}${run_err}")
-      message(FATAL_ERROR "no screenshot was written to ${png}")
-    endif()
-    execute_process(COMMAND ${PROBE} ${png} --size 540,1170 --not-blank --colours 48
-      RESULT_VARIABLE probe_status OUTPUT_VARIABLE probe_out ERROR_VARIABLE probe_err)
-    message("${png}:\n${probe_out}${probe_err}")
-    if(NOT probe_status EQUAL 0)
-      message(FATAL_ERROR "the screenshot ${png} does not show what was expected")
-    endif()
+    window_test_check_screenshot("${shot}-${moment}.png" "${run_out}${run_err}")
   endforeach()
 endforeach()

@@ -17,3 +17,18 @@ macro(window_test_need_xvfb)
     return()
   endif()
 endmacro()
+
+# Fails the script unless the window run wrote the PNG and it is a full phone-sized frame of varied
+# colour (the probe's checks); `log` is the run's output, shown when it did not.
+function(window_test_check_screenshot png log)
+  if(NOT EXISTS "${png}")
+    message("${log}")
+    message(FATAL_ERROR "no screenshot was written to ${png}")
+  endif()
+  execute_process(COMMAND ${PROBE} ${png} --size 540,1170 --not-blank --colours 48
+    RESULT_VARIABLE probe_status OUTPUT_VARIABLE probe_out ERROR_VARIABLE probe_err)
+  message("${png}:\n${probe_out}${probe_err}")
+  if(NOT probe_status EQUAL 0)
+    message(FATAL_ERROR "the screenshot ${png} does not show what was expected")
+  endif()
+endfunction()
