@@ -133,9 +133,12 @@ std::vector<double> TrackQm(const std::vector<float>& mono, int sampleRate) {
 constexpr size_t kOnsetHop = 256;
 constexpr double kBandLowHz = 500.0;
 constexpr double kBandHighHz = 3000.0;
-// Beats at either end with less than this fraction of the median onset strength lie over silence or a
-// fading tail.
+// Beats with less than this fraction of the median onset strength have no attack.
 constexpr double kQuietFraction = 0.3;
+// A beat whose mean square from 50 ms before it to kLevelSpan after it is this far under the median
+// beat's (30 dB) lies over silence.
+constexpr double kLevelSpan = 0.15;
+constexpr double kSilentLevel = 1e-3;
 // Level floor of the onset strength: 10 dB under the song's median band energy.
 constexpr double kOnsetFloor = 0.1;
 
@@ -183,20 +186,34 @@ double PeakNear(const std::vector<double>& onset, int sampleRate, double t, doub
 }
 
 // The trackers carry their grid on over the silence before the music and the ringing after its end.
-void TrimQuietEnds(std::vector<double>& beats, const std::vector<double>& onset, int sampleRate) {
+// Leading beats go while they lie over silence (a song may open on a swelling chord with no attack);
+// trailing ones while they have no attack (a held chord and its echoes ring on at a fair level).
+void TrimQuietEnds(std::vector<double>& beats, const std::vector<double>& onset,
+                   const std::vector<float>& mono, int sampleRate) {
     if (beats.size() < 8)
         return;
-    std::vector<double> strength(beats.size());
-    for (size_t i = 0; i < beats.size(); ++i)
+    const size_t n = beats.size();
+    std::vector<double> strength(n), level(n);
+    for (size_t i = 0; i < n; ++i) {
         strength[i] = PeakNear(onset, sampleRate, beats[i], 0.05);
-    std::vector<double> sorted = strength;
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2),
-                     sorted.end());
-    const double floor = kQuietFraction * sorted[sorted.size() / 2];
-    size_t first = 0, last = beats.size();
-    while (first < last && strength[first] < floor)
+        const size_t from =
+            std::min(mono.size(), static_cast<size_t>(std::max(0.0, beats[i] - 0.05) * sampleRate));
+        const size_t to = std::min(mono.size(), static_cast<size_t>((beats[i] + kLevelSpan) * sampleRate));
+        double sum = 0.0;
+        for (size_t k = from; k < to; ++k)
+            sum += static_cast<double>(mono[k]) * mono[k];
+        level[i] = to > from ? sum / static_cast<double>(to - from) : 0.0;
+    }
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double weak = kQuietFraction * median(strength);
+    const double silent = kSilentLevel * median(level);
+    size_t first = 0, last = n;
+    while (first < last && strength[first] < weak && level[first] < silent)
         ++first;
-    while (last > first && strength[last - 1] < floor)
+    while (last > first && strength[last - 1] < weak)
         --last;
     beats.erase(beats.begin() + static_cast<std::ptrdiff_t>(last), beats.end());
     beats.erase(beats.begin(), beats.begin() + static_cast<std::ptrdiff_t>(first));
@@ -222,7 +239,7 @@ std::vector<double> BeatTracker::Track(const std::vector<float>& mono, int sampl
                 beats.end());
     const std::vector<double> onset = SnareOnsets(mono, sampleRate);
     beats = BeatPhase::Correct(beats, mono, sampleRate);
-    TrimQuietEnds(beats, onset, sampleRate);
+    TrimQuietEnds(beats, onset, mono, sampleRate);
     return beats;
 }
 
