@@ -136,6 +136,7 @@ void ParticleSystem::Simulate(float dt) {
     glm::vec3 g = gravity;
     if (simulationSpace == SimulationSpace::Local && transform())
         g = glm::inverse(transform()->rotation()) * gravity;
+    const float keep = drag > 0.0f ? std::exp(-drag * dt) : 1.0f;
     for (size_t i = 0; i < m_particles.size();) {
         Particle& p = m_particles[i];
         p.age += dt;
@@ -144,10 +145,12 @@ void ParticleSystem::Simulate(float dt) {
             m_particles.pop_back();
             continue;
         }
-        p.velocity += g * dt;
+        p.velocity = p.velocity * keep + g * dt;
         p.position += p.velocity * dt;
         float t = p.age / p.lifetime;
         p.size = p.startSize * (1.0f + (sizeAtEnd - 1.0f) * t);
+        if (colorOverLifetime)
+            p.color = glm::vec4(glm::mix(glm::vec3(startColor), endColor, t), p.color.a);
         if (fadeOut)
             p.color.a = startColor.a * (1.0f - t);
         ++i;
@@ -180,15 +183,41 @@ void ParticleSystem::Simulate(float dt) {
     m_time = to;
 }
 
+ParticleSystem::Corners ParticleSystem::QuadCorners(const glm::vec3& centre, const glm::vec3& velocity,
+                                                    float size, const glm::vec3& right,
+                                                    const glm::vec3& up) const {
+    const float half = size * 0.5f;
+    // Velocity in the view plane: a spark flying at the camera stays a dot rather than a sliver.
+    const glm::vec2 flat(glm::dot(velocity, right), glm::dot(velocity, up));
+    const float flatLength = glm::length(flat);
+    if (renderMode == RenderMode::Billboard || flatLength < 1e-5f) {
+        const glm::vec3 r = right * half, u = up * half;
+        return {{centre - r - u, centre + r - u, centre + r + u, centre - r + u}};
+    }
+    const glm::vec2 d = flat / flatLength;
+    const glm::vec3 along = right * d.x + up * d.y;
+    const glm::vec3 across = right * -d.y + up * d.x;
+    const float length = std::max(size * lengthScale + flatLength * velocityScale, size);
+    const glm::vec3 head = centre + along * half, tail = head - along * length;
+    const glm::vec3 w = across * half;
+    return {{tail + w, tail - w, head - w, head + w}};
+}
+
 MeshBounds ParticleSystem::worldBounds() const {
     if (m_particles.empty())
         return Renderer::worldBounds();
     glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    const bool world = simulationSpace == SimulationSpace::World;
     for (const Particle& p : m_particles) {
-        glm::vec3 w =
-            simulationSpace == SimulationSpace::World ? p.position : transform()->TransformPoint(p.position);
-        lo = glm::min(lo, w - glm::vec3(p.size * 0.5f));
-        hi = glm::max(hi, w + glm::vec3(p.size * 0.5f));
+        const glm::vec3 w = world ? p.position : transform()->TransformPoint(p.position);
+        // A stretched particle's tail reaches back along its velocity.
+        float reach = p.size * 0.5f;
+        if (renderMode == RenderMode::Stretched) {
+            const glm::vec3 v = world ? p.velocity : transform()->TransformDirection(p.velocity);
+            reach += p.size * std::max(lengthScale - 1.0f, 0.0f) + glm::length(v) * velocityScale;
+        }
+        lo = glm::min(lo, w - glm::vec3(reach));
+        hi = glm::max(hi, w + glm::vec3(reach));
     }
     return MeshBounds{lo, hi};
 }

@@ -15,6 +15,10 @@ namespace Engine {
 // Particles leave the transform's forward (+Z) axis: within `shapeAngle` degrees of it for a cone (from a
 // disc of `shapeRadius`), in any direction for a sphere. Gravity pulls towards world -Y at 9.81 *
 // gravityModifier. Play, Stop and Clear act on the child systems too unless told otherwise.
+//
+// A billboard particle is a camera-facing square of its size; a stretched one is a strip along its
+// velocity, as wide as its size and `lengthScale` sizes plus `velocityScale` seconds of travel long,
+// with its head at the particle (sparks and streaks).
 class ParticleSystem : public Renderer {
 public:
     struct Range {
@@ -38,6 +42,14 @@ public:
     enum class Shape { Cone, Sphere, Point };
     enum class SimulationSpace { Local, World };
     enum class StopBehavior { StopEmitting, StopEmittingAndClear };
+    enum class RenderMode { Billboard, Stretched };
+    // The four corners of a particle's quad (u, v: 0,0  1,0  1,1  0,1; v runs from tail to head for a
+    // stretched one). centre and velocity in world space; right and up span the camera's view plane.
+    struct Corners {
+        glm::vec3 p[4];
+    };
+    Corners QuadCorners(const glm::vec3& centre, const glm::vec3& velocity, float size,
+                        const glm::vec3& right, const glm::vec3& up) const;
 
     // Main module.
     float duration = 5.0f;  // seconds of one emission cycle
@@ -62,6 +74,15 @@ public:
     // Over lifetime: size multiplier reached at death (linear from 1), and alpha fade to 0.
     float sizeAtEnd = 1.0f;
     bool fadeOut = false;
+    // Colour over lifetime: from startColor's rgb to endColor's (linear) when colorOverLifetime is set.
+    bool colorOverLifetime = false;
+    glm::vec3 endColor{1.0f};
+    // Velocity lost per second as a share of itself (air drag: v' = -drag * v), 0 for none.
+    float drag = 0.0f;
+    // Renderer.
+    RenderMode renderMode = RenderMode::Billboard;
+    float lengthScale = 1.0f;    // stretched: length in sizes at rest
+    float velocityScale = 0.0f;  // stretched: seconds of travel added to the length
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);

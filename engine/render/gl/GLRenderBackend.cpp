@@ -632,15 +632,14 @@ void GLRenderBackend::DrawParticles(const Item& item, const PassState& pass) {
     };
     for (const auto& particle : ps.particles()) {
         const glm::vec3 c = local ? glm::vec3(model * glm::vec4(particle.position, 1.0f)) : particle.position;
-        const float half = particle.size * 0.5f * scale;
-        const glm::vec3 r = pass.right * half, u = pass.up * half;
-        const glm::vec3 a = c - r - u, b = c + r - u, d = c + r + u, e = c - r + u;
-        push(a, 0, 0, particle.color);
-        push(b, 1, 0, particle.color);
-        push(d, 1, 1, particle.color);
-        push(a, 0, 0, particle.color);
-        push(d, 1, 1, particle.color);
-        push(e, 0, 1, particle.color);
+        const glm::vec3 v = local ? glm::vec3(model * glm::vec4(particle.velocity, 0.0f)) : particle.velocity;
+        const ParticleSystem::Corners q = ps.QuadCorners(c, v, particle.size * scale, pass.right, pass.up);
+        push(q.p[0], 0, 0, particle.color);
+        push(q.p[1], 1, 0, particle.color);
+        push(q.p[2], 1, 1, particle.color);
+        push(q.p[0], 0, 0, particle.color);
+        push(q.p[2], 1, 1, particle.color);
+        push(q.p[3], 0, 1, particle.color);
     }
     DrawStream(item, pass, m_stream.size() / kFloatsPerStreamVertex);
 }

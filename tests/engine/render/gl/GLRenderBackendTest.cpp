@@ -268,6 +268,27 @@ TEST_F(GLRenderBackendTest, ParticlesAndTrailsAreDrawnFacingTheCamera) {
     EXPECT_EQ(m_gl->Pixel(Px(0), Px(-4)).r, 0);
 }
 
+TEST_F(GLRenderBackendTest, StretchedParticlesStreakBackAlongTheirFlight) {
+    MakeCamera();
+    GameObject* fx = GameObject::Create("Sparks");
+    fx->transform()->setPosition({0, 0, 5});
+    fx->transform()->setEulerAngles({0, 90, 0});  // local +Z flies to world +X
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->setSharedMaterial(Mat("Particles/Additive"));
+    ps->playOnAwake = false;
+    ps->shape = ParticleSystem::Shape::Point;
+    ps->startSpeed = 20.0f;
+    ps->startSize = 0.5f;
+    ps->startLifetime = 10.0f;
+    ps->renderMode = ParticleSystem::RenderMode::Stretched;
+    ps->velocityScale = 0.15f;  // 3 units behind the head
+    ps->Emit(1);
+    m_gl->Render();
+    EXPECT_GT(m_gl->Pixel(Px(-1.5f), Px(0)).r, 100) << "lit along the streak behind the particle";
+    EXPECT_LT(m_gl->Pixel(Px(1.0f), Px(0)).r, 30) << "nothing ahead of it";
+    EXPECT_LT(m_gl->Pixel(Px(-1.5f), Px(0.6f)).r, 30) << "as thin as its size";
+}
+
 TEST_F(GLRenderBackendTest, EditedMeshesAndTexturesShowInTheNextFrame) {
     MakeCamera();
     m_textures.push_back(std::make_unique<Texture2D>(1, 2));
