@@ -128,6 +128,15 @@ Engine::Material* TrackMaterials::Glowing(const char* name, const glm::vec4& col
     });
 }
 
+Engine::Material* TrackMaterials::Spark() {
+    return Shared<Engine::Material>("Track/Mat/Spark", [] {
+        // Over one so the core saturates to white and the glow pass picks it up; the edge keeps the hue.
+        auto m = MakeMaterial(kParticle, "Spark", {1.6f, 1.6f, 1.6f, 1.0f}, 0.0f, true);
+        m->SetTexture("_MainTex", SparkTexture());
+        return m;
+    });
+}
+
 Engine::Material* TrackMaterials::LandingGuide() {
     return Shared<Engine::Material>("Track/Mat/LandingGuide", [] {
         // No emission term: an additive unlit surface adds its emission everywhere, texture or not.
@@ -262,6 +271,21 @@ Engine::Texture2D* TrackMaterials::Glow() {
                 const float d = glm::length(glm::vec2(u - 0.5f, v - 0.5f)) * 2.0f;
                 const float a = std::pow(std::clamp(1.0f - d, 0.0f, 1.0f), 2.0f);
                 return glm::vec4(1.0f, 1.0f, 1.0f, a);
+            },
+            false);
+    });
+}
+
+Engine::Texture2D* TrackMaterials::SparkTexture() {
+    return Shared<Engine::Texture2D>("Track/Tex/Spark", [] {
+        // Small: a spark is drawn a few pixels wide, and a large sprite would shrink to its halo.
+        return MakeTexture(
+            32, 32, "Spark",
+            [](float u, float v) {
+                const float d = glm::length(glm::vec2(u - 0.5f, v - 0.5f)) * 2.0f;
+                const float core = 1.0f - glm::smoothstep(0.2f, 0.6f, d);
+                const float halo = std::pow(std::clamp(1.0f - d, 0.0f, 1.0f), 1.5f) * 0.6f;
+                return glm::vec4(1.0f, 1.0f, 1.0f, std::min(1.0f, core + halo));
             },
             false);
     });

@@ -43,6 +43,8 @@ public:
     // Additive light (beams, halos): adds _BaseColor x vertex colour (x a soft round spot when soft), so
     // it brightens what is behind and never hides it. Both faces are drawn.
     static Engine::Material* Glowing(const char* name, const glm::vec4& color, bool soft = false);
+    // Additive sparks: the spark sprite x particle colour, bright enough at the core to glow.
+    static Engine::Material* Spark();
     // Additive ghost of the road across the climax jump's gap: lane lines, edges and chevrons.
     static Engine::Material* LandingGuide();
 
@@ -58,6 +60,8 @@ public:
     static Engine::Texture2D* LandingGuideTexture();
     // A soft round glow.
     static Engine::Texture2D* Glow();
+    // A spark: a small white-hot core inside a soft round halo (stretched along its flight when drawn).
+    static Engine::Texture2D* SparkTexture();
 };
 
 }  // namespace TempoDrive

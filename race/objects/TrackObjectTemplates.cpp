@@ -21,6 +21,7 @@
 #include "engine/spline/SplineMesh.h"
 #include "race/bootstrap/TagConstant.h"
 #include "race/objects/AnimationPlayer.h"
+#include "race/objects/DebrisBurst.h"
 #include "race/objects/Door.h"
 #include "race/objects/Obstacle.h"
 #include "race/objects/ProceduralMeshes.h"
@@ -217,26 +218,11 @@ void AddHazardHalo(Transform* parent, float width, float depth) {
           vec3(90.0f, 0.0f, 0.0f), vec3(width, depth, 1.0f));
 }
 
-// Pieces flung out when the vehicle smashes the hazard (CrashReaction plays it).
+// What the hazard bursts into when the vehicle smashes it (CrashReaction plays it): pieces in the
+// hazard's colours, carried on with the vehicle.
 void AddDebris(Transform* parent, const vec4& color) {
     GameObject* debris = Empty("Debris", parent, vec3(0.0f, 0.8f, 0.0f));
-    auto* ps = debris->AddComponent<Engine::ParticleSystem>();
-    ps->setSharedMaterial(TrackMaterials::Particle("HazardDebris", {1.0f, 1.0f, 1.0f, 1.0f}));
-    ps->playOnAwake = false;
-    ps->loop = false;
-    ps->duration = 0.6f;
-    ps->rateOverTime = 0.0f;
-    ps->bursts = {{0.0f, 40}};
-    ps->shape = Engine::ParticleSystem::Shape::Sphere;
-    ps->shapeRadius = 0.8f;
-    ps->startSpeed = {6.0f, 14.0f};
-    ps->startLifetime = {0.4f, 0.8f};
-    ps->startSize = {0.25f, 0.6f};
-    ps->startColor = color;
-    ps->gravityModifier = 2.0f;
-    ps->sizeAtEnd = 0.2f;
-    ps->fadeOut = true;
-    ps->maxParticles = 48;
+    debris->AddComponent<DebrisBurst>()->Build(TrackMaterials::Neon("HazardPiece", color, 1.6f));
 }
 
 GameObject* BuildObstacle(Transform* parent) {

@@ -12,10 +12,14 @@ class Transform;
 namespace TempoDrive {
 
 // How a vehicle shows a crash: the body is knocked back and up and shaken (its "Main/Skin" part, which
-// the drive and jump clips leave alone), sparks fly from the nose, and what was hit bursts: its
-// visible parts hide and its "Debris" particles (if any) play.
+// the drive and jump clips leave alone), a flash and a fan of streaking sparks fly from the nose, and
+// what was hit bursts: its visible parts hide, its "Debris" particles (if any) play and its
+// DebrisBurst (if any) throws pieces in the colours of the parts that were shown.
 class CrashReaction : public Engine::Component {
 public:
+    // Adds the reaction and its sparks ("VFX_Crash", at the nose: `noseZ` units ahead of the root).
+    static CrashReaction* AddTo(Engine::Transform* root, float noseZ);
+
     static constexpr float kSeconds = 0.45f;
     static constexpr float kKnockBack = 1.6f;  // units backwards at the peak
     static constexpr float kLift = 0.45f;      // units up at the peak
@@ -31,9 +35,13 @@ public:
     Engine::GameObject* sparks = nullptr;
 
 private:
-    static void Burst(Engine::GameObject* hit);
+    void Burst(Engine::GameObject* hit) const;
     Engine::Transform* m_skin = nullptr;
     float m_time = kSeconds;
+    // The vehicle's world velocity over the last frame (what the pieces of a hit carry on with).
+    glm::vec3 m_velocity{0.0f};
+    glm::vec3 m_lastPosition{0.0f};
+    bool m_tracked = false;
 };
 
 }  // namespace TempoDrive

@@ -141,23 +141,8 @@ void BuildEffects(BaseVehicleController* c, Transform* root, const VehicleTempla
          vec3(0.0f), vec3(90.0f, 0.0f, 0.0f));
     sprint->SetActive(false);
 
-    // Sparks off the nose when the vehicle hits something (CrashReaction plays them).
-    GameObject* crash = GameObject::Create("VFX_Crash", root);
-    crash->transform()->setLocalPosition(vec3(0.0f, 0.7f, look.bodyLength * 0.5f));
-    Engine::ParticleSystem* sparks =
-        Particles(crash, vec4(1.0f, 0.72f, 0.3f, 1.0f), 0.0f, 0.55f, 14.0f, 0.28f, false);
-    sparks->bursts = {{0.0f, 48}};
-    sparks->shape = Engine::ParticleSystem::Shape::Sphere;
-    sparks->shapeRadius = 0.4f;
-    sparks->gravityModifier = 1.5f;
-    sparks->playOnAwake = false;
-    Engine::ParticleSystem* flash =
-        Particles(crash, vec4(1.0f, 1.0f, 0.95f, 1.0f), 0.0f, 0.18f, 3.0f, 1.6f, false);
-    flash->bursts = {{0.0f, 6}};
-    flash->shape = Engine::ParticleSystem::Shape::Sphere;
-    flash->shapeRadius = 0.2f;
-    flash->playOnAwake = false;
-    root->gameObject()->AddComponent<CrashReaction>()->sparks = crash;
+    // Sparks off the nose when the vehicle hits something.
+    CrashReaction::AddTo(root, look.bodyLength * 0.5f);
 
     c->vfx_Rhythm = rhythm;
     c->vfx_Trail = trail;
