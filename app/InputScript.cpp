@@ -66,8 +66,8 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
             return "unknown member \"" + it.key() + "\" (only \"actions\")";
 
     static const std::set<std::string> kMembers = {
-        "at",   "state", "view", "shown",      "after",  "repeat", "touch", "drag",    "click", "in",
-        "quit", "key",   "type", "screenshot", "frames", "expect", "text",  "matches", "sprite"};
+        "at", "state", "view", "shown", "crash",      "after",  "repeat", "touch", "drag",    "click",
+        "in", "quit",  "key",  "type",  "screenshot", "frames", "expect", "text",  "matches", "sprite"};
     std::vector<Action> actions;
     int index = 0;
     for (const json& j : root["actions"]) {
@@ -82,9 +82,10 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
         a.index = index;
 
         const int triggers = static_cast<int>(j.contains("at")) + static_cast<int>(j.contains("state")) +
-                             static_cast<int>(j.contains("view")) + static_cast<int>(j.contains("shown"));
+                             static_cast<int>(j.contains("view")) + static_cast<int>(j.contains("shown")) +
+                             static_cast<int>(j.contains("crash"));
         if (triggers != 1)
-            return where + "needs exactly one of \"at\", \"state\", \"view\", \"shown\"";
+            return where + "needs exactly one of \"at\", \"state\", \"view\", \"shown\", \"crash\"";
         if (j.contains("in") && (!j["in"].is_string() || j["in"].get<std::string>().empty()))
             return where + "\"in\" needs a view name";
         if (j.contains("at")) {
@@ -102,6 +103,11 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
                 return where + "\"view\" needs a view name such as \"ReviveView\"";
             a.trigger = Trigger::View;
             a.name = j["view"].get<std::string>();
+        } else if (j.contains("crash")) {
+            if (!j["crash"].is_number_integer() || j["crash"].get<int>() < 1)
+                return where + "\"crash\" needs which crash of the run, a whole number >= 1";
+            a.trigger = Trigger::Crash;
+            a.crash = j["crash"].get<int>();
         } else {
             if (!j["shown"].is_string() || j["shown"].get<std::string>().empty())
                 return where + "\"shown\" needs the path of a control inside the view";
@@ -118,8 +124,8 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
         if (j.contains("repeat")) {
             if (!j["repeat"].is_boolean())
                 return where + "\"repeat\" needs true or false";
-            if (a.trigger == Trigger::At && j["repeat"].get<bool>())
-                return where + "\"repeat\" goes with \"state\" or \"view\"";
+            if ((a.trigger == Trigger::At || a.trigger == Trigger::Crash) && j["repeat"].get<bool>())
+                return where + "\"repeat\" goes with \"state\", \"view\" or \"shown\"";
             a.repeat = j["repeat"].get<bool>();
         }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/view/UISystem.h"
 #include "race/bootstrap/GameApp.h"
+#include "race/bootstrap/GameData.h"
 
 namespace TempoDrive {
 
@@ -97,6 +98,20 @@ std::string ScriptPlayer::CheckExpectation(const InputScript::Action& action) {
     return {};
 }
 
+// A life lost is a crash; more lives (a new race, a revive) are none.
+void ScriptPlayer::WatchCrashes(double now) {
+    const int life = GameData::life;
+    if (m_lastLife >= 0 && life < m_lastLife) {
+        const int from = m_crashes;
+        m_crashes += m_lastLife - life;
+        for (const auto& action : m_script.actions())
+            if (action.trigger == InputScript::Trigger::Crash && action.crash > from &&
+                action.crash <= m_crashes)
+                Arm(action, now);
+    }
+    m_lastLife = life;
+}
+
 void ScriptPlayer::Update() {
     if (m_failed || m_quit)
         return;
@@ -110,6 +125,7 @@ void ScriptPlayer::Update() {
         if (action.trigger == InputScript::Trigger::At && now >= action.at)
             Arm(action, now);
     WatchViews(now);
+    WatchCrashes(now);
     WatchControls(now);
 
     // Due actions in the order they became due, then in file order.

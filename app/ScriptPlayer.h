@@ -38,6 +38,7 @@ private:
     void WatchViews(double now);
     // Arms "shown" actions whose control came into view this frame.
     void WatchControls(double now);
+    void WatchCrashes(double now);
     // Empty when the expectation holds, else what was found instead.
     static std::string CheckExpectation(const InputScript::Action& action);
 
@@ -48,6 +49,8 @@ private:
     std::vector<bool> m_shown;  // per action: a "shown" action's control showed last frame
     std::vector<Pending> m_pending;
     std::vector<std::string> m_openViews;
+    int m_lastLife = -1;                         // the race's lives at the last frame
+    int m_crashes = 0;                           // lives lost in the run so far
     std::vector<Engine::Input::Key> m_heldKeys;  // pressed by the script this frame, let go the next
     bool m_failed = false;
     bool m_quit = false;

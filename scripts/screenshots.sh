@@ -4,10 +4,11 @@
 #
 #   bash scripts/screenshots.sh            (after bash scripts/build.sh; needs xvfb-run)
 #
-# A new player's first race gives the race, the climax and the result; a second race of the same
-# player gives the lobby and a crash (into the first obstacle after 12 s). The crash moment comes from
-# a first run of that race (its report's crashTimes); the second run takes the frames around it and
-# keeps the one with the most sparks. SCREENSHOTS_DIR writes elsewhere than docs/screenshots.
+# A new player's first race gives the race, the climax and the result (its panel settled, before the
+# unlock pop-up opens over it); a second race of the same player gives the lobby and a crash (into the
+# first obstacle after 12 s): frames from 0.03 s to 0.28 s after the hit, of which the one with the
+# most sparks is kept. SCREENSHOTS_DIR writes elsewhere than
+# docs/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${TEMPODRIVE_BUILD_DIR:-build}
@@ -28,25 +29,12 @@ cat >"$work/first.json" <<EOF
 {"actions": [
   {"state": "GameRunningState", "after": 12.0, "screenshot": "$work/race.png"},
   {"state": "GameRunningState", "after": 36.0, "screenshot": "$work/climax.png"},
-  {"view": "SettlementView", "after": 1.5, "screenshot": "$work/result.png"},
+  {"view": "SettlementView", "after": 0.95, "screenshot": "$work/result.png"},
   {"view": "SettlementView", "after": 2.0, "quit": true}
 ]}
 EOF
 window --autoplay --seed 7 --data-dir "$work/player" --script "$work/first.json" --max-seconds 120 >"$work/first.log" 2>&1 ||
   { cat "$work/first.log" >&2; exit 1; }
-
-# When the second race meets its first obstacle after 12 s: a first window run of it on a copy of the
-# save reports the race time of the crash (the same obstacle is met again below).
-cp -r "$work/player" "$work/probe"
-window --autoplay --seed 7 --data-dir "$work/probe" --crash 1 --crash-from 12 --races 1 \
-  --report "$work/probe.json" >"$work/probe.log" 2>&1 || { cat "$work/probe.log" >&2; exit 1; }
-crash_from=$(python3 - "$work/probe.json" <<'EOF'
-import json, sys
-race = json.load(open(sys.argv[1]))["races"][0]
-running = next(s["time"] for s in race["states"] if s["state"] == "GameRunningState")
-print(f"{max(race['crashTimes'][0] - running - 1.2, 0.0):.2f}")
-EOF
-)
 
 # The second race: the lobby before it, the crash, then the home screen (the result's home button) and
 # the garage (GARAGE_CLICK: the path of the home screen's control that opens it; empty for none).
@@ -59,7 +47,11 @@ fi
 cat >"$work/second.json" <<EOF
 {"actions": [
   {"state": "GameReadyState", "after": 0.4, "screenshot": "$work/lobby.png"},
-  {"state": "GameRunningState", "after": $crash_from, "screenshot": "$work/crash.png", "frames": 40},
+  {"crash": 1, "after": 0.03, "screenshot": "$work/crash-1.png"},
+  {"crash": 1, "after": 0.08, "screenshot": "$work/crash-2.png"},
+  {"crash": 1, "after": 0.14, "screenshot": "$work/crash-3.png"},
+  {"crash": 1, "after": 0.2, "screenshot": "$work/crash-4.png"},
+  {"crash": 1, "after": 0.28, "screenshot": "$work/crash-5.png"},
   {"view": "SettlementView", "after": 0.6, "click": "Main/BtnClose"},
   {"view": "HomeView", "after": 2.0, "screenshot": "$work/home.png"},
 $garage
@@ -69,7 +61,7 @@ EOF
 window --autoplay --seed 7 --data-dir "$work/player" --crash 1 --crash-from 12 --script "$work/second.json" \
   --max-seconds 150 >"$work/second.log" 2>&1 || echo "screenshots: the second run ended early (see below)" >&2
 
-# Of the frames around the crash, the one with the most sparks (their orange-white) in the middle.
+# Of the frames after the hit, the one with the most sparks (their orange-white) in the middle.
 best=""
 best_share=0
 for f in "$work"/crash-*.png; do

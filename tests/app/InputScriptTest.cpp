@@ -14,12 +14,13 @@ TEST(InputScriptTest, ReadsTimedAndTriggeredActions) {
          "drag": {"from": [0.5, 0.7], "by": [0.25, 0], "seconds": 0.3}},
         {"view": "ReviveView", "after": 0.3, "click": "Main/BtnCancel"},
         {"at": 4, "click": "Main/BtnClose", "in": "SettingView"},
-        {"at": 120, "quit": true}
+        {"at": 120, "quit": true},
+        {"crash": 2, "after": 0.1, "screenshot": "crash.png", "frames": 3}
     ]})",
                                                  script);
     ASSERT_EQ(error, "");
     const auto& a = script.actions();
-    ASSERT_EQ(a.size(), 5u);
+    ASSERT_EQ(a.size(), 6u);
     EXPECT_EQ(a[0].trigger, InputScript::Trigger::State);
     EXPECT_EQ(a[0].name, "GameReadyState");
     EXPECT_DOUBLE_EQ(a[0].after, 0.5);
@@ -35,6 +36,9 @@ TEST(InputScriptTest, ReadsTimedAndTriggeredActions) {
     EXPECT_EQ(a[3].view, "SettingView");
     EXPECT_EQ(a[4].deed, InputScript::Deed::Quit);
     EXPECT_EQ(a[4].index, 5);
+    EXPECT_EQ(a[5].trigger, InputScript::Trigger::Crash);
+    EXPECT_EQ(a[5].crash, 2);
+    EXPECT_EQ(a[5].frames, 3);
 }
 
 // Waiting for a control to show, and checking what controls show.
@@ -94,6 +98,9 @@ TEST(InputScriptTest, AWrongScriptIsRefusedWithTheActionAndWhatIsWrong) {
         {R"({"actions": [{"at": 1, "drag": {"by": [0.1, 0], "seconds": 1e12}}]})", "\"seconds\""},
         {R"({"actions": [{"at": 1, "click": "Main/BtnClose"}]})", "\"click\" needs the view"},
         {R"({"actions": [{"at": 1, "repeat": true, "touch": [0.5, 0.5]}]})", "\"repeat\" goes with"},
+        {R"({"actions": [{"crash": 1, "repeat": true, "touch": [0.5, 0.5]}]})", "\"repeat\" goes with"},
+        {R"({"actions": [{"crash": 0, "touch": [0.5, 0.5]}]})", "\"crash\" needs which crash"},
+        {R"({"actions": [{"crash": 1, "at": 2, "touch": [0.5, 0.5]}]})", "needs exactly one of"},
         {R"({"actions": [{"at": 1, "quit": false}]})", "\"quit\" needs true"},
         {R"({"actions": [{"at": 1, "key": "spacebar"}]})", "\"key\" needs a key name"},
         {R"({"actions": [{"at": 1, "type": 42}]})", "\"type\" needs the text"},
