@@ -207,7 +207,18 @@ void Application::InstallPlayers() {
         if (GameApp::started())
             m_keyboard.Update();
         StallOnce();
+        ApplyGlow();
     });
+}
+
+// --no-glow keeps the glow pass off; --glow-alternate switches it every so many frames.
+void Application::ApplyGlow() {
+    bool on = !m_options.noGlow;
+    if (m_options.glowAlternate > 0) {
+        on = on && (m_frames / m_options.glowAlternate) % 2 == 0;
+        m_report->MarkGlow(on);
+    }
+    Engine::RenderSystem::Instance().backend().setBloomAllowed(on);
 }
 
 void Application::StallOnce() {

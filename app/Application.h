@@ -38,6 +38,7 @@ public:
     bool Done(std::string& reason) const;
     // The --stall-at stall, once the race time reaches it.
     void StallOnce();
+    void ApplyGlow();
     int Finish(const std::string& reason);
     int64_t frames() const { return m_frames; }
     RunReport& report() { return *m_report; }

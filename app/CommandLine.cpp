@@ -247,6 +247,12 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             out.stallSeconds = s;
         } else if (a == "--no-glow") {
             out.noGlow = true;
+        } else if (a == "--glow-alternate") {
+            // Not in the usage text: a measuring aid.
+            int64_t n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 1 || n > 3600)
+                return "--glow-alternate needs a number of frames from 1 to 3600";
+            out.glowAlternate = static_cast<int>(n);
         } else {
             return "unknown option '" + a + "' (see --help)";
         }

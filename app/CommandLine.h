@@ -29,7 +29,10 @@ struct CommandLine {
     // stalls for stallSeconds (negative: never).
     double stallAt = -1.0;
     double stallSeconds = 0.5;
-    bool noGlow = false;                // the render back end's glow pass stays off
+    bool noGlow = false;  // the render back end's glow pass stays off
+    // Hidden, for measuring the glow's cost: the glow goes off and on every this many frames (0: it
+    // does not), and the report times the frames of each kind.
+    int glowAlternate = 0;
 
     // --- The headless player ---
     bool autoplay = false;

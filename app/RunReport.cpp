@@ -208,6 +208,13 @@ void RunReport::Begin() {
     m_frameStartHook = runtime.AddHook(
         Engine::Phase::Input,
         [this] {
+            const double wall = WallNow();
+            if (m_lastFrameRunning && m_frameWallStart >= 0.0) {
+                WallTotal& total = m_runningWall[m_lastFrameGlow ? 1 : 0];
+                total.ms += (wall - m_frameWallStart) * 1000.0;
+                ++total.frames;
+            }
+            m_frameWallStart = wall;
             m_frameCpuStart = CpuMsNow();
             m_frameThreadStart = ThreadCpuMsNow();
         },
@@ -370,12 +377,20 @@ void RunReport::TrackViews(Race& race) {
     m_openViews = open;
 }
 
+void RunReport::MarkGlow(bool on) {
+    m_glowMarked = true;
+    m_frameGlow = on;
+}
+
 void RunReport::OnFrameEnd() {
     if (m_inRunning) {
         m_runningCpu.Add(CpuMsNow() - m_frameCpuStart);
         m_runningMainCpu.Add(ThreadCpuMsNow() - m_frameThreadStart);
         m_runningGameCpu.Add(m_renderThreadStart - m_frameThreadStart);
+        m_runningGameCpuByGlow[m_frameGlow ? 1 : 0].Add(m_renderThreadStart - m_frameThreadStart);
     }
+    m_lastFrameRunning = m_inRunning;
+    m_lastFrameGlow = m_frameGlow;
     if (m_races.empty())
         return;
     Race& race = m_races.back();
@@ -518,6 +533,21 @@ std::string RunReport::ToJson(int64_t frames, double seconds, uint64_t seed, boo
     timing["runningFrameMainThreadCpuMsP99"] = m_runningMainCpu.Percentile(0.99);
     timing["runningFrameGameCpuMsP50"] = m_runningGameCpu.Percentile(0.5);
     timing["runningFrameGameCpuMsP99"] = m_runningGameCpu.Percentile(0.99);
+    auto framesPerSecond = [](const WallTotal& w) {
+        return w.ms > 0.0 ? 1000.0 * static_cast<double>(w.frames) / w.ms : 0.0;
+    };
+    timing["runningFramesPerSecond"] = framesPerSecond(
+        {m_runningWall[0].ms + m_runningWall[1].ms, m_runningWall[0].frames + m_runningWall[1].frames});
+    if (m_glowMarked) {
+        ordered_json glow;
+        for (int on : {1, 0}) {
+            const char* kind = on ? "withGlow" : "withoutGlow";
+            glow[kind] = {{"frames", m_runningWall[on].frames},
+                          {"framesPerSecond", framesPerSecond(m_runningWall[on])},
+                          {"gameCpuMsP99", m_runningGameCpuByGlow[on].Percentile(0.99)}};
+        }
+        timing["glowComparison"] = glow;
+    }
     report["timing"] = timing;
 
     // Heard pickup sounds against their beats as the game placed them, and the clock's corrections; the

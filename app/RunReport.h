@@ -119,6 +119,10 @@ public:
     // Frame CPU time of the frames spent in GameRunningState, milliseconds (for the timing section).
     const FrameTimeHistogram& runningFrameCpuMs() const { return m_runningCpu; }
 
+    // This frame is drawn with the glow (true) or without: running frames are timed per kind too, for
+    // the timing section's glow comparison. Not called: no comparison.
+    void MarkGlow(bool on);
+
     // Unscaled seconds at which the latest race entered its settlement, or -1.
     double lastSettlementTime() const { return m_lastSettlement; }
 
@@ -142,6 +146,17 @@ private:
     size_t m_lagsCount = 0;
     double m_frameThreadStart = 0.0;
     double m_renderThreadStart = 0.0;
+    // Wall milliseconds from the start of each running frame to the start of the next, and game CPU,
+    // by kind ([1]: drawn with the glow) when MarkGlow is called.
+    struct WallTotal {
+        double ms = 0.0;
+        int64_t frames = 0;
+    };
+    WallTotal m_runningWall[2];
+    FrameTimeHistogram m_runningGameCpuByGlow[2];
+    double m_frameWallStart = -1.0;
+    bool m_lastFrameRunning = false;
+    bool m_frameGlow = false, m_lastFrameGlow = false, m_glowMarked = false;
     int m_renderStartHook = 0;
     double m_firstReady = -1.0;
     double m_firstReadyWall = -1.0;

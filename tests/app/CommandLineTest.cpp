@@ -48,6 +48,14 @@ TEST(CommandLineTest, AutoplayHoldsAPauseHalfASecondUnlessToldOtherwise) {
     EXPECT_DOUBLE_EQ(held.pauseHold, 30.0);
 }
 
+TEST(CommandLineTest, ReadsTheMeasuringOptions) {
+    CommandLine c;
+    ASSERT_EQ(CommandLine::Parse({"--no-frame-limit", "--no-glow", "--glow-alternate", "30"}, c), "");
+    EXPECT_TRUE(c.noFrameLimit);
+    EXPECT_TRUE(c.noGlow);
+    EXPECT_EQ(c.glowAlternate, 30);
+}
+
 TEST(CommandLineTest, AWrongOptionOrValueIsNamedInTheMessage) {
     struct Case {
         std::vector<std::string> args;
@@ -68,6 +76,7 @@ TEST(CommandLineTest, AWrongOptionOrValueIsNamedInTheMessage) {
         {{"--sdk", "videoWatched"}, "--sdk"},
         {{"--sdk", "=1"}, "--sdk"},
         {{"--frames", "-1"}, "--frames"},
+        {{"--glow-alternate", "0"}, "--glow-alternate"},
         {{"--clock", "tomorrow"}, "--clock"},
         {{"--autoplayy"}, "--autoplayy"},
         // Values that compare false with every bound, or that no run could ever finish.
