@@ -44,6 +44,9 @@ public:
     virtual void UpdateStar() {}
     virtual void PlayInfiniteTip(const std::string& musicName) {}
     virtual void UpdatePlayerScore() {}
+    // A pickup scored `gained` points (the score already counts them): shown with the score's pop when its
+    // beat is heard, delaySeconds of race time from now.
+    virtual void PopPlayerScore(int gained, float delaySeconds) {}
     virtual void UpdatePlayerPvpScore() {}
     virtual void UpdateCompetitorPvpScore() {}
     virtual void UpdateLife() {}

@@ -37,6 +37,7 @@
 #include "race/camera/CameraCtrl.h"
 #include "race/camera/PostProcessController.h"
 #include "race/camera/SceneCameraController.h"
+#include "race/objects/Rhythm.h"
 #include "race/state/GameFSM.h"
 #include "race/state/GameLoadState.h"
 #include "race/timeline/MusicMedia.h"
@@ -295,13 +296,24 @@ void GameManager::PickUpRhythmPoint(int type, Engine::Transform* rhythm, const g
     if (GameData::openCharge)
         views.ShowFlyRhythm(type, impactPoint);
     views.ShowTips(type, accumulationTimes);
-    views.UpdatePlayerScore();
+    views.PopPlayerScore(value, ScorePopDelay(rhythm));
     for (Engine::ParticleSystem* ps : effect)
         if (ps)
             ps->Play();
     if (rhythm)
         if (MapManager* map = MapManager::Instance())
             map->RecycleRhythm(rhythm->gameObject());
+}
+
+float GameManager::ScorePopDelay(Engine::Transform* rhythm) const {
+    const Rhythm* pickup = rhythm ? rhythm->gameObject()->GetComponent<Rhythm>() : nullptr;
+    double until = 0.0;
+    // Only an output that tells where it is knows when the beat is heard (none does headless); a beat
+    // further off than a trigger's lead (a pickup left from the last song of an infinite run) pops now.
+    if (!pickup || pickup->beatIndex < 0 || !musicMedia ||
+        !musicMedia->BeatTiming(pickup->beatIndex, &until, nullptr))
+        return 0.0f;
+    return until > 0.0 && until < kScorePopReachSeconds ? static_cast<float>(until) : 0.0f;
 }
 
 void GameManager::CompetitorPickUpRhythmPoint() {

@@ -64,6 +64,8 @@ public:
     static constexpr float kAiSpeedCharge = -10.0f;
     // Largest gap between the competitor's and the music's progress before its speed is pinned.
     static constexpr double kAiProgressTolerance = 0.01;
+    // A pickup's score pops when its beat is heard, if that is at most this far ahead (race seconds).
+    static constexpr double kScorePopReachSeconds = 0.25;
 
     // --- Scene references ---
     Engine::SplineFollower* follower = nullptr;
@@ -171,6 +173,8 @@ public:
     void OpenPauseView();
 
 private:
+    // Race seconds until the beat of the pickup at `rhythm` is heard, for its score's pop; 0 for now.
+    float ScorePopDelay(Engine::Transform* rhythm) const;
     void OnSelectVehicle(int vehicleID);
     void Energesis();
     // The boost's screen effect on the race camera's post-processing.

@@ -124,6 +124,10 @@ void ScreenRaceViews::UpdatePlayerScore() {
     WithRaceView([](GameView& view) { view.UpdatePlayerScore(); });
 }
 
+void ScreenRaceViews::PopPlayerScore(int gained, float delaySeconds) {
+    WithRaceView([gained, delaySeconds](GameView& view) { view.PopPlayerScore(gained, delaySeconds); });
+}
+
 void ScreenRaceViews::UpdatePlayerPvpScore() {
     WithRaceView([](GameView& view) { view.UpdatePlayerPVPScore(); });
 }

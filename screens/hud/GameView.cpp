@@ -41,6 +41,7 @@
 #include "screens/hud/AwardComponent.h"
 #include "screens/hud/ChargeComponent.h"
 #include "screens/hud/PlayMusicComponent.h"
+#include "screens/hud/ScorePop.h"
 #include "screens/hud/UITypeControllerEX.h"
 #include "screens/pvp/PVPMatchView.h"
 #include "screens/pvp/TryPVPView.h"
@@ -88,6 +89,8 @@ GameView::~GameView() = default;
 void GameView::FindControls() {
     using VC = ViewControls;
     _txtScore = VC::Find<Engine::Text>(this, "Game/TopBar/TxtScore");
+    m_scorePop = std::make_unique<ScorePop>(_txtScore,
+                                            VC::FindOptional<Engine::Text>(this, "Game/TopBar/TxtScoreGain"));
     _imgGameProgress = VC::Find<Engine::Image>(this, "Game/TopBar/NormalProgress/Bar/ImgFill");
     _btnSetting = VC::Find<Engine::Button>(this, "Menu/TopBar/BtnSetting");
     _btnMusicList = VC::Find<Engine::Button>(this, "Menu/BtnMusicList");
@@ -291,6 +294,20 @@ void GameView::UpdateStar() {
 void GameView::UpdatePlayerScore() {
     if (_txtScore)
         _txtScore->setText(RollCounter::Format(GameData::score));
+}
+
+void GameView::PopPlayerScore(int gained, float delaySeconds) {
+    if (delaySeconds > 0.0f) {
+        Engine::Ref<GameView> self(this);
+        Engine::Tweens::DelayedCall(delaySeconds, [self, gained] {
+            if (GameView* view = self.get())
+                view->PopPlayerScore(gained, 0.0f);
+        });
+        return;
+    }
+    UpdatePlayerScore();
+    if (m_scorePop)
+        m_scorePop->Play(gained);
 }
 
 void GameView::UpdateLife() {

@@ -28,6 +28,7 @@ namespace TempoDrive {
 class AwardComponent;
 class ChargeComponent;
 class PlayMusicComponent;
+class ScorePop;
 class UIAnimation;
 
 // The one screen of the race scene: first the lobby in front of the waiting vehicle, then, from the start
@@ -100,6 +101,9 @@ public:
     void UpdateMusicProgress(float progress);
     void UpdateStar();
     void UpdatePlayerScore();
+    // A pickup scored `gained`: the score shows it with a pop when the pickup's beat is heard,
+    // delaySeconds of race time from now (0: at once).
+    void PopPlayerScore(int gained, float delaySeconds);
     void UpdateLife();
     void UpdateKeyNumber();
     // type: 0 ordinary hit, 1 centred hit, 2 missed pickup; value: the pickup streak (0 for a miss).
@@ -136,6 +140,7 @@ private:
     void InitGameUI();
     void PunchScore(Engine::Text* label, int value, Engine::TweenPtr& punch);
     int m_flying = 0;
+    std::unique_ptr<ScorePop> m_scorePop;
     Engine::TweenPtr m_playerPunch;
     Engine::TweenPtr m_competitorPunch;
 };

@@ -62,8 +62,8 @@
               "rect": {
                 "anchorMin": [0.5, 1],
                 "anchorMax": [0.5, 1],
-                "pivot": [0.5, 1],
-                "pos": [0, 0],
+                "pivot": [0.5, 0.5],
+                "pos": [0, -65],
                 "size": [700, 130]
               },
               "components": [
@@ -73,6 +73,27 @@
                   "fontSize": 110,
                   "color": "#FFFFFF",
                   "alignment": "MiddleCenter",
+                  "raycastTarget": false,
+                  "bold": true
+                }
+              ]
+            },
+            {
+              "name": "TxtScoreGain",
+              "rect": {
+                "anchorMin": [0.5, 1],
+                "anchorMax": [0.5, 1],
+                "pivot": [0, 0.5],
+                "pos": [40, -85],
+                "size": [260, 80]
+              },
+              "components": [
+                {
+                  "type": "Text",
+                  "text": "",
+                  "fontSize": 58,
+                  "color": "#FFD647",
+                  "alignment": "MiddleLeft",
                   "raycastTarget": false,
                   "bold": true
                 }

@@ -10,6 +10,7 @@
 #include "data/store/UserInfoDB.h"
 #include "data/vehicle/VehicleDB.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -168,6 +169,43 @@ TEST_F(GameViewTest, TheHudShowsScoreProgressStarsLivesAndKeys) {
     EXPECT_TRUE(ActiveAt(view, "Game/TopBar/Keys/Key1/On"));
     EXPECT_TRUE(ActiveAt(view, "Game/TopBar/Keys/Key2/On"));
     EXPECT_FALSE(ActiveAt(view, "Game/TopBar/Keys/Key3/On"));
+}
+
+TEST_F(GameViewTest, AScoredPickupPopsTheScoreWhenItsBeatIsHeard) {
+    GameView* view = OpenGame();
+    ASSERT_NE(view, nullptr);
+    view->StartGame();
+    Engine::Transform* score = Child(view, "Game/TopBar/TxtScore")->transform();
+    auto* gain = Child(view, "Game/TopBar/TxtScoreGain")->GetComponent<Engine::Text>();
+    GameData::score = 0;
+    view->UpdatePlayerScore();
+    EXPECT_FLOAT_EQ(gain->color().a, 0.0f) << "no +N between pops";
+
+    // Heard 0.1 s from now: nothing shows before.
+    GameData::score = 1230;
+    view->PopPlayerScore(12, 0.1f);
+    Frames(3);  // 0.05 s
+    EXPECT_EQ(TextAt(view, "Game/TopBar/TxtScore"), "0");
+    EXPECT_FLOAT_EQ(gain->color().a, 0.0f);
+    Frames(5);  // the beat is heard: the number, its swell and the +N
+    EXPECT_EQ(TextAt(view, "Game/TopBar/TxtScore"), "1,230");
+    EXPECT_EQ(gain->text(), "+12");
+    EXPECT_GT(gain->color().a, 0.9f);
+    EXPECT_GT(score->localScale().x, 1.05f);
+    Frames(40);  // done: at rest, the +N gone
+    EXPECT_FLOAT_EQ(score->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(gain->color().a, 0.0f);
+
+    // A paused race holds the pop where it is.
+    view->PopPlayerScore(14, 0.0f);
+    Frames(3);
+    Engine::Time::setTimeScale(0.0f);
+    const float held = score->localScale().x;
+    Frames(30);
+    EXPECT_FLOAT_EQ(score->localScale().x, held);
+    Engine::Time::setTimeScale(1.0f);
+    Frames(40);
+    EXPECT_FLOAT_EQ(score->localScale().x, 1.0f);
 }
 
 TEST_F(GameViewTest, HitTipsShowTheirKindWithTheStreakAndAMissShowsZero) {
