@@ -418,6 +418,46 @@ void DrawHome(Pen& pen) {
     pen.Fill(door, Color::Hex(0x3A4052));
 }
 
+// A steering wheel: rim, hub and three spokes.
+void DrawSteer(Pen& pen) {
+    Mask m = pen.MaskOf(pen.NewPath().AddRing({50, 50}, 43, 33));
+    m.Union(pen.Circle({50, 50}, 12));
+    m.Union(pen.StrokeMask({{12, 46}, {50, 50}, {88, 46}}, 9));
+    m.Union(pen.StrokeMask({{50, 50}, {50, 88}}, 10));
+    Badge(pen, m, WhitePaint(pen, 7, 93), Color::Hex(0x3A4052), 3.0f);
+}
+
+// A lightning bolt between two short rays: light that flashes.
+void DrawFlash(Pen& pen) {
+    Mask m = pen.MaskOf(pen.NewPath().AddRoundedPolygon(
+        {{58, 6}, {24, 54}, {46, 54}, {40, 94}, {76, 42}, {54, 42}, {62, 6}}, {2, 3, 2, 2, 3, 2, 2}));
+    m.Union(pen.StrokeMask({{10, 30}, {22, 36}}, 6)).Union(pen.StrokeMask({{78, 66}, {90, 72}}, 6));
+    Badge(pen, m, WhitePaint(pen, 6, 94), Color::Hex(0x3A4052), 3.0f);
+}
+
+// A globe: the outline, a meridian, the equator and two parallels.
+void DrawGlobe(Pen& pen) {
+    Mask m = pen.MaskOf(pen.NewPath().AddRing({50, 50}, 43, 36));
+    std::vector<Vec2> meridian;
+    for (int i = 0; i <= 48; ++i) {
+        const float a = 2 * kPi * i / 48;
+        meridian.push_back({50 + 17 * std::cos(a), 50 + 40 * std::sin(a)});
+    }
+    m.Union(pen.StrokeMask(meridian, 6, true));
+    m.Union(pen.StrokeMask({{10, 50}, {90, 50}}, 6));
+    m.Union(pen.StrokeMask({{20, 29}, {80, 29}}, 5));
+    m.Union(pen.StrokeMask({{20, 71}, {80, 71}}, 5));
+    Badge(pen, m, WhitePaint(pen, 7, 93), Color::Hex(0x3A4052), 3.0f);
+}
+
+// An "i" in a ring.
+void DrawInfo(Pen& pen) {
+    Mask m = pen.MaskOf(pen.NewPath().AddRing({50, 50}, 43, 35));
+    m.Union(pen.Circle({50, 29}, 7));
+    m.Union(pen.MaskOf(pen.NewPath().AddRoundedRect(44, 41, 12, 36, 3)));
+    Badge(pen, m, WhitePaint(pen, 7, 93), Color::Hex(0x3A4052), 3.0f);
+}
+
 const std::map<std::string, Drawing>& Drawings() {
     static const std::map<std::string, Drawing> drawings = {
         {"Coin", DrawCoin},
@@ -450,6 +490,10 @@ const std::map<std::string, Drawing>& Drawings() {
         {"Vibrate", DrawVibrate},
         {"Infinity", DrawInfinity},
         {"Home", DrawHome},
+        {"Steer", DrawSteer},
+        {"Flash", DrawFlash},
+        {"Globe", DrawGlobe},
+        {"Info", DrawInfo},
     };
     return drawings;
 }

@@ -580,7 +580,7 @@
                   "type": "Image",
                   "color": "#33E1FF",
                   "raycastTarget": false,
-                  "sprite": "UI/Icon/ArrowRight"
+                  "sprite": "UI/Icon/Steer"
                 }
               ]
             },
@@ -920,7 +920,7 @@
                   "type": "Image",
                   "color": "#33E1FF",
                   "raycastTarget": false,
-                  "sprite": "UI/Icon/Star"
+                  "sprite": "UI/Icon/Flash"
                 }
               ]
             },
@@ -1215,7 +1215,7 @@
                   "type": "Image",
                   "color": "#33E1FF",
                   "raycastTarget": false,
-                  "sprite": "UI/Icon/Settings"
+                  "sprite": "UI/Icon/Globe"
                 }
               ]
             },
@@ -1542,7 +1542,7 @@
                   "type": "Image",
                   "color": "#33E1FF",
                   "raycastTarget": false,
-                  "sprite": "UI/Icon/Home"
+                  "sprite": "UI/Icon/Info"
                 }
               ]
             },
