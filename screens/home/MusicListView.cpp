@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Utf8.h"
 #include "framework/audio/AudioSystem.h"
 #include "framework/list/VirtualListComponent.h"
 #include "framework/view/UISystem.h"
@@ -37,6 +38,21 @@ std::vector<std::any> AsData(const std::vector<Music*>& songs) {
 
 // Height the My music bar takes from the top of the list while its page shows.
 constexpr float kMyMusicBarHeight = 150.0f;
+
+// The file name on the status line, cut with an ellipsis to about kNameWidth Latin letters (a wide CJK
+// character counts two) so it stays on the one line beside the refresh button.
+constexpr size_t kNameWidth = 24;
+std::string ShortName(const std::string& name) {
+    size_t width = 0;
+    for (size_t i = 0; i < name.size();) {
+        const size_t at = i;
+        const char32_t c = Engine::Utf8::Decode(name, i);
+        width += c >= 0x2E80 ? 2 : 1;
+        if (width > kNameWidth)
+            return name.substr(0, at) + "…";
+    }
+    return name;
+}
 
 std::string Label(const std::string& key, const std::vector<std::string>& contents = {}) {
     return LocalizationManager::Instance()->GetLabel(key, contents);
@@ -187,7 +203,7 @@ void MusicListView::RefreshMyMusicBar() {
             status =
                 Label("mymusic.scan.progress", {std::to_string(std::min(progress.done + 1, progress.total)),
                                                 std::to_string(progress.total)}) +
-                "  " + progress.file;
+                "  " + ShortName(progress.file);
         else if (progress.running)
             status = Label("mymusic.scan.looking");
         else if (catalogue->myMusicFailures() > 0)

@@ -14,10 +14,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIComponentFactory.h"
 #include "engine/ui/UIJson.h"
 #include "engine/ui/UILayoutContext.h"
+#include "engine/ui/Utf8.h"
 #include "framework/audio/AudioSystem.h"
 #include "framework/view/UISystem.h"
 #include "race/bootstrap/AssetName.h"
@@ -136,11 +138,26 @@ void ObjMusicItem::OnUnSpawn() {
     Show(objLoading, false);
 }
 
+void ObjMusicItem::FitText(Engine::Text* label, const std::string& text) {
+    if (!label)
+        return;
+    label->setText(text);
+    auto* rect = dynamic_cast<Engine::RectTransform*>(label->transform());
+    if (!rect || label->preferredWidth() <= rect->rect().width)
+        return;
+    // The player's own songs bring names of any length: cut at a character with an ellipsis.
+    size_t keep = Engine::Utf8::Length(text);
+    while (keep > 1) {
+        --keep;
+        label->setText(text.substr(0, Engine::Utf8::Offset(text, keep)) + "…");
+        if (label->preferredWidth() <= rect->rect().width)
+            return;
+    }
+}
+
 void ObjMusicItem::RefreshTexts() {
-    if (txtSongName)
-        txtSongName->setText(m_music->musicName);
-    if (txtSingerName)
-        txtSingerName->setText(m_music->singerName);
+    FitText(txtSongName, m_music->musicName);
+    FitText(txtSingerName, m_music->singerName);
     if (txtPrice)
         txtPrice->setText(RollCounter::Format(m_music->price));
     if (txtScore)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <string>
 
 #include "framework/events/CallBack.h"
 #include "framework/list/IVirtualListItem.h"
@@ -83,6 +84,8 @@ protected:
 private:
     void FindControls();
     void RefreshTexts();
+    // Sets text on label, cut with an ellipsis where it is wider than the label.
+    static void FitText(Engine::Text* label, const std::string& text);
     void RefreshButtons();
     void OnChangeMusic(std::string musicID);
     bool IsPlayingThis() const;

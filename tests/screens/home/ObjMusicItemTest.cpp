@@ -19,6 +19,8 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "screens/reward/GetCoinView.h"
 #include "screens/system/LoadingView.h"
 #include "screens/system/NetErrorView.h"
@@ -67,7 +69,11 @@ TEST_F(ObjMusicItemTest, EveryCatalogueSongShowsStartAndNoBuyButtonAndStartsItsR
     ASSERT_FALSE(songs.empty());
     for (Music* song : songs) {
         Spawn(song);
-        EXPECT_EQ(TextAt(row, "TxtSongName"), song->musicName);
+        // The name, or as much of it as the row holds with an ellipsis.
+        const std::string shown = TextAt(row, "TxtSongName");
+        const std::string head = shown.substr(0, shown.size() - (shown.ends_with("…") ? 3 : 0));
+        EXPECT_TRUE(shown == song->musicName || (head.size() >= 8 && song->musicName.starts_with(head)))
+            << shown << " for " << song->musicName;
         EXPECT_TRUE(Shown("BtnStart")) << song->id;
         EXPECT_TRUE(Shown("ObjTags")) << song->id;
         EXPECT_FALSE(Shown("BtnBuyByCoin") || Shown("BtnBuyByAD") || Shown("ObjLock")) << song->id;
@@ -97,6 +103,14 @@ TEST_F(ObjMusicItemTest, TheRowShowsTheBestScoreAndThePlaysOnceThereAreAny) {
     EXPECT_EQ(TextAt(row, "TxtScore"), "12,345");
     EXPECT_TRUE(Shown("ObjPlays"));
     EXPECT_EQ(TextAt(row, "ObjPlays/TxtPlays"), "3");
+
+    // A name far wider than the row (the player's own files have any) is cut to fit, with an ellipsis.
+    song->musicName = "夜行高速 A Very Long Song Title From The Deluxe Remastered Edition";
+    Spawn(song);
+    const std::string shown = TextAt(row, "TxtSongName");
+    EXPECT_TRUE(shown.starts_with("夜行高速 A") && shown.ends_with("…")) << shown;
+    auto* name = row->txtSongName;
+    EXPECT_LE(name->preferredWidth(), dynamic_cast<Engine::RectTransform*>(name->transform())->rect().width);
 }
 
 TEST_F(ObjMusicItemTest, CoinPurchaseWithExactlyThePriceLeavesNoCoinsAndStartsTheRace) {

@@ -247,7 +247,7 @@
         "anchorMax": [0, 0.5],
         "pivot": [0, 0.5],
         "pos": [232, 52],
-        "size": [520, 66]
+        "size": [466, 66]
       },
       "components": [
         {
@@ -258,7 +258,7 @@
           "alignment": "MiddleLeft",
           "raycastTarget": false,
           "bold": true,
-          "horizontalOverflow": "Wrap",
+          "horizontalOverflow": "Overflow",
           "verticalOverflow": "Truncate"
         }
       ]
@@ -270,7 +270,7 @@
         "anchorMax": [0, 0.5],
         "pivot": [0, 0.5],
         "pos": [232, -4],
-        "size": [520, 48]
+        "size": [466, 48]
       },
       "components": [
         {
@@ -279,7 +279,8 @@
           "fontSize": 34,
           "color": "#9AA3CF",
           "alignment": "MiddleLeft",
-          "raycastTarget": false
+          "raycastTarget": false,
+          "horizontalOverflow": "Overflow"
         }
       ]
     },
