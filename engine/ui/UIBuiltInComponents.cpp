@@ -156,11 +156,12 @@ void UIBuiltInComponents::RegisterInto(const Sink& sink) {
         img->setFillCenter(j.getBool("fillCenter", true));
         img->setPreserveAspect(j.getBool("preserveAspect", false));
         std::string address = j.getString("sprite");
+        const bool nativeSize = j.getBool("nativeSize", false);
         if (!address.empty()) {
             if (Sprite* s = AssetStore::Instance().LoadAsset<Sprite>(address)) {
                 img->setSprite(s);
                 img->HoldSpriteReference(s);
-                if (j.getBool("nativeSize", false))
+                if (nativeSize)
                     img->SetNativeSize();
             } else {
                 ctx.Error("sprite \"" + address + "\" could not be loaded");

@@ -17,7 +17,30 @@ int HexDigit(char c) {
         return c - 'A' + 10;
     return -1;
 }
+thread_local UIJson::ReadLog* t_readLog = nullptr;
 }  // namespace
+
+UIJson::ReadLog::ReadLog() : m_outer(t_readLog) {
+    t_readLog = this;
+}
+
+UIJson::ReadLog::~ReadLog() {
+    t_readLog = m_outer;
+}
+
+std::vector<std::string> UIJson::ReadLog::Unread(const UIJson& object) const {
+    std::vector<std::string> out;
+    if (object.isObject())
+        for (auto it = Node(object.m_node)->begin(); it != Node(object.m_node)->end(); ++it)
+            if (!m_read.count(&*it))
+                out.push_back(it.key());
+    return out;
+}
+
+void UIJson::NoteRead(const void* member) {
+    if (t_readLog)
+        t_readLog->m_read.insert(member);
+}
 
 UIJson::UIJson() = default;
 
@@ -54,7 +77,13 @@ bool UIJson::isBool() const {
 }
 
 bool UIJson::has(std::string_view key) const {
-    return isObject() && Node(m_node)->contains(key);
+    if (!isObject())
+        return false;
+    auto it = Node(m_node)->find(key);
+    if (it == Node(m_node)->end())
+        return false;
+    NoteRead(&*it);
+    return true;
 }
 
 UIJson UIJson::operator[](std::string_view key) const {
@@ -64,6 +93,7 @@ UIJson UIJson::operator[](std::string_view key) const {
     auto it = Node(m_node)->find(key);
     if (it == Node(m_node)->end())
         return out;
+    NoteRead(&*it);
     out.m_document = m_document;
     out.m_node = &*it;
     return out;
@@ -85,8 +115,10 @@ UIJson UIJson::at(size_t index) const {
 std::vector<std::string> UIJson::keys() const {
     std::vector<std::string> out;
     if (isObject())
-        for (auto it = Node(m_node)->begin(); it != Node(m_node)->end(); ++it)
+        for (auto it = Node(m_node)->begin(); it != Node(m_node)->end(); ++it) {
+            NoteRead(&*it);
             out.push_back(it.key());
+        }
     return out;
 }
 

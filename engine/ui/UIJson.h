@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,6 +16,26 @@ namespace Engine {
 // Missing members and values of the wrong type read as the default given; "null" views are empty.
 class UIJson {
 public:
+    // Records, on this thread and while alive, which object members are looked up (has, [], get*, and
+    // every member for keys()), so the layout loader can name the members a component's creator never
+    // read: a misspelt or unsupported setting that would otherwise be dropped silently. Logs nest; the
+    // innermost one records.
+    class ReadLog {
+    public:
+        ReadLog();
+        ~ReadLog();
+        ReadLog(const ReadLog&) = delete;
+        ReadLog& operator=(const ReadLog&) = delete;
+
+        // The members of object never looked up while this log recorded, in document order.
+        std::vector<std::string> Unread(const UIJson& object) const;
+
+    private:
+        friend class UIJson;
+        std::unordered_set<const void*> m_read;
+        ReadLog* m_outer;
+    };
+
     UIJson();
 
     // Parses text; on failure returns a null view and fills *error when given.
@@ -56,6 +77,8 @@ public:
     static bool ParseHexColor(std::string_view text, glm::vec4& out);
 
 private:
+    static void NoteRead(const void* member);
+
     std::shared_ptr<const void> m_document;
     const void* m_node = nullptr;
 };

@@ -77,6 +77,51 @@ struct Built {
     std::string path;
 };
 
+struct MadeComponent {
+    std::string path;
+    UIJson entry;
+};
+
+// What ApplyPlacement and CreateChildren read; anything else in a node is reported.
+bool IsNodeKey(const std::string& key) {
+    for (const char* k :
+         {"name", "active", "tag", "rect", "scale", "rotation", "stretch", "components", "children"})
+        if (key == k)
+            return true;
+    return false;
+}
+
+bool IsRectKey(const std::string& key) {
+    for (const char* k : {"anchorMin", "anchorMax", "pivot", "pos", "size", "stretch"})
+        if (key == k)
+            return true;
+    return false;
+}
+
+void ReportUnknownNodeKeys(const UIJson& node, UILayoutContext& ctx) {
+    for (const std::string& key : node.keys())
+        if (!IsNodeKey(key))
+            ctx.Error("unknown key \"" + key + "\" is ignored");
+    for (const std::string& key : node["rect"].keys())
+        if (!IsRectKey(key))
+            ctx.Error("unknown key \"rect." + key + "\" is ignored");
+}
+
+// A member of a made component's entry that its creator never looked up is a setting it does not have.
+void ReportUnreadSettings(const std::vector<MadeComponent>& made, const UIJson::ReadLog& reads,
+                          UILayoutContext& ctx) {
+    for (const MadeComponent& m : made) {
+        const std::vector<std::string> unread = reads.Unread(m.entry);
+        if (unread.empty())
+            continue;
+        ctx.SetNode(m.path);
+        const std::string component = UIComponentFactory::KeyOf(m.entry);
+        for (const std::string& key : unread)
+            if (key != "type" && key != "class")
+                ctx.Error("unknown key \"" + key + "\" of component \"" + component + "\" is ignored");
+    }
+}
+
 void ApplyPlacement(GameObject* object, const UIJson& node) {
     auto* rt = dynamic_cast<RectTransform*>(object->transform());
     UIJson rect = node["rect"];
@@ -124,10 +169,11 @@ std::string UILayoutLoader::Validate(const UIJson& layout) {
 }
 
 GameObject* UILayoutLoader::BuildInactive(const UIJson& layout, Transform* parent,
-                                          const std::string& templateName) {
+                                          const std::string& templateName, const std::string& file) {
+    const std::string label = file.empty() ? templateName : file;
     std::string problem = Validate(layout);
     if (!problem.empty()) {
-        Log::Error("UI layout \"" + templateName + "\" is malformed, nothing built: " + problem);
+        Log::Error("UI layout \"" + label + "\" is malformed, nothing built: " + problem);
         return nullptr;
     }
     std::string rootName = layout.getString("name", templateName.empty() ? "UIRoot" : templateName);
@@ -138,14 +184,19 @@ GameObject* UILayoutLoader::BuildInactive(const UIJson& layout, Transform* paren
     std::vector<Built> nodes{Built{root, layout, ""}};
     CreateChildren(root, layout, "", nodes);
 
-    UILayoutContext ctx(root, templateName.empty() ? rootName : templateName);
+    UILayoutContext ctx(root, label.empty() ? rootName : label);
+    std::vector<MadeComponent> made;
+    UIJson::ReadLog reads;
     for (auto& n : nodes) {
         ctx.SetNode(n.path);
+        ReportUnknownNodeKeys(n.node, ctx);
         UIJson comps = n.node["components"];
         for (size_t i = 0; i < comps.size(); ++i)
-            UIComponentFactory::Create(n.object, comps.at(i), ctx);
+            if (UIComponentFactory::Create(n.object, comps.at(i), ctx))
+                made.push_back(MadeComponent{n.path, comps.at(i)});
     }
     ctx.RunDeferred();
+    ReportUnreadSettings(made, reads, ctx);
     return root;
 }
 
@@ -188,10 +239,14 @@ void UILayoutLoader::RegisterAssetLoader() {
             }
             std::string name = ctx.address.substr(
                 ctx.address.find_last_of('/') == std::string::npos ? 0 : ctx.address.find_last_of('/') + 1);
+            std::string file = ctx.address;
             if (name.size() > 4 && name.compare(name.size() - 4, 4, kSuffix) == 0)
                 name.resize(name.size() - 4);
-            return std::make_unique<Prefab>(
-                name, [layout, name](Transform* parent) { return BuildInactive(layout, parent, name); });
+            else
+                file += kSuffix;
+            return std::make_unique<Prefab>(name, [layout, name, file](Transform* parent) {
+                return BuildInactive(layout, parent, name, file);
+            });
         },
         {typeid(Prefab)});
 }

@@ -25,6 +25,8 @@ class Transform;
 // {"type": "View", "class": "GameView", "layer": "Middle"}).
 //
 // The whole template is checked before anything is made; a malformed one builds nothing and logs why.
+// A key the loader or the component's creator does not read (a misspelt or unsupported setting) is
+// logged as an error naming the layout, the node path and the key, and the rest is built.
 // The tree is built inactive; creators run in document order, then their deferred links; then the
 // root is activated, so Awake and OnEnable see the finished tree.
 class UILayoutLoader {
@@ -38,9 +40,10 @@ public:
     static GameObject* Build(std::string_view jsonText, Transform* parent,
                              const std::string& templateName = {});
     static GameObject* Build(const UIJson& layout, Transform* parent, const std::string& templateName = {});
-    // The same, leaving the root inactive (for template builders that activate it themselves).
-    static GameObject* BuildInactive(const UIJson& layout, Transform* parent,
-                                     const std::string& templateName);
+    // The same, leaving the root inactive (for template builders that activate it themselves). file, when
+    // given, names the layout in error lines instead of templateName ("UI/UIView/GameView.tpl").
+    static GameObject* BuildInactive(const UIJson& layout, Transform* parent, const std::string& templateName,
+                                     const std::string& file = {});
 
     // Empty when the layout is well formed, else what is wrong and where.
     static std::string Validate(const UIJson& layout);

@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -168,6 +169,41 @@ TEST_F(UILayoutLoaderTest, UnknownComponentsAndBrokenLinksAreReportedButTheRestI
     EXPECT_NE(g->transform()->Find("Btn")->gameObject()->GetComponent<Button>(), nullptr);
     EXPECT_EQ(g->transform()->Find("Txt")->gameObject()->GetComponent<Text>()->alignment(),
               TextAnchor::UpperLeft);
+}
+
+TEST_F(UILayoutLoaderTest, KeysNoOneReadsAreReportedWithTheFileAndNodeButTheRestIsBuilt) {
+    TestSupport::LogCapture log;
+    // SampleView reads "layer" at creation and looks up nothing else; Button's "targetGraphic" and
+    // Toggle's links are read in deferred links; the unregistered component's settings are not its own.
+    const char* json = R"({
+        "name": "Keys", "colour": "#FFF",
+        "components": [{"type": "View", "class": "SampleView", "layer": "Top", "layr": "Top"}],
+        "children": [
+            {"name": "Img", "rect": {"size": [10, 10], "sise": [1, 1]},
+             "components": [{"type": "Image", "spriteAddress": "UI/Icon/Coin", "nativeSize": true}]},
+            {"name": "Btn", "components": [{"type": "Image"}, {"type": "Button", "targetGraphic": "Btn"}]},
+            {"name": "Nope", "components": [{"type": "NoSuchThing", "whatever": 1}]}
+        ]})";
+    GameObject* g = UILayoutLoader::Build(json, canvasObject->transform(), "Keys");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(log.ErrorCount(), 5);
+    for (const char* says :
+         {"node \".\": unknown key \"colour\"",
+          "node \".\": unknown key \"layr\" of component \"SampleView\"",
+          "node \"Img\": unknown key \"rect.sise\"",
+          "node \"Img\": unknown key \"spriteAddress\" of component \"Image\"", "\"NoSuchThing\""})
+        EXPECT_TRUE(log.Contains(says)) << says;
+    EXPECT_EQ(g->GetComponent<SampleView>()->layer, "Top");
+    EXPECT_NE(g->transform()->Find("Img")->gameObject()->GetComponent<Image>(), nullptr);
+
+    // A layout from the asset store is named by its file.
+    log.Clear();
+    GameObject* typo = AssetStore::Instance().Instantiate("UI/UIView/TypoView");
+    ASSERT_NE(typo, nullptr);
+    EXPECT_TRUE(
+        log.Contains("UI layout \"UI/UIView/TypoView.tpl\", node \".\": unknown key \"spriteAdress\" of "
+                     "component \"Image\""));
+    AssetStore::Instance().ReleaseInstance(typo);
 }
 
 }  // namespace
