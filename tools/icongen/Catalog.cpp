@@ -4,6 +4,7 @@
 
 #include "HeadArt.h"
 #include "HudArt.h"
+#include "ScreenArt.h"
 #include "SprayArt.h"
 #include "TyreArt.h"
 #include "UiArt.h"
@@ -75,6 +76,25 @@ bool Catalog::Build(const Tables& tables, const IconList& list, std::vector<Icon
         hud.icons.push_back({"UI/HUD/" + name + ".png", name, HudArt::kSize, HudArt::kSize,
                              [name](Canvas& c) { HudArt::Draw(c, name); }});
     out.push_back(std::move(hud));
+
+    // One atlas per screen folder, its cells half the pieces' size.
+    for (const ScreenArt::Piece& piece : ScreenArt::Pieces()) {
+        if (out.back().file.rfind(piece.folder + "/", 0) != 0) {
+            const std::string screen = piece.folder.substr(piece.folder.rfind('/') + 1);
+            out.push_back(IconSet{piece.folder + "/_" + screen + ".spriteatlas",
+                                  "_" + screen + ".png",
+                                  piece.width / 2,
+                                  piece.height / 2,
+                                  4,
+                                  {}});
+        } else if (piece.width != out.back().cellWidth * 2 || piece.height != out.back().cellHeight * 2) {
+            error = "the screen art \"" + piece.name + "\" differs in size from its folder's other pieces";
+            return false;
+        }
+        out.back().icons.push_back({piece.folder + "/" + piece.name + ".png", piece.name, piece.width,
+                                    piece.height,
+                                    [tables, draw = piece.draw](Canvas& c) { draw(c, tables); }});
+    }
 
     for (IconSet& a : out) {
         a.columns = std::max(1, std::min(a.columns, static_cast<int>(a.icons.size())));

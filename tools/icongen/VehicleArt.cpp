@@ -1553,6 +1553,86 @@ void VehicleArt::Draw(Canvas& canvas, const VehicleRow& vehicle, const std::vect
     }
 }
 
+void VehicleArt::DrawSilhouette(Canvas& canvas, const VehicleRow& vehicle) {
+    // The 200 x 75 box from y = 20 (above any roof) to y = 95 (below the road).
+    Pen pen(canvas, Affine::Translate(0.0f, -20.0f)
+                        .Then(Affine::Scale(canvas.width() / 200.0f, canvas.height() / 75.0f)));
+    const CarShape s = ShapeFor(vehicle);
+    const CarPieces pieces = PiecesFor(s);
+    const Color white = Color::Hex(0xFFFFFF);
+    const float R = s.wheelR;
+    const Vec2 wheelR{s.wr, kGround - R}, wheelF{s.wf, kGround - R};
+    const float archR = R * 1.16f;
+
+    // Speed lines trailing the tail, brightest where they meet it.
+    Rng rng(static_cast<uint64_t>(vehicle.id) * 31u + 5u);
+    for (float y : {Y(s.tailH * 0.85f), Y(s.tailH * 0.5f), Y(s.clearance + 4.0f)}) {
+        const float len = rng.Range(20.0f, 34.0f), x1 = s.xr - rng.Range(2.0f, 6.0f);
+        Mask line = pen.StrokeMask({{x1 - len, y}, {x1, y}}, 1.6f);
+        pen.Fill(line, pen.Linear({x1 - len, y}, {x1, y},
+                                  {{0, white.WithAlpha(0.0f)}, {1, white.WithAlpha(0.8f)}}));
+    }
+
+    std::vector<float> radii;
+    Path shell = pen.NewPath().AddRoundedPolygon(CarOutline(s, radii), radii);
+    for (const Rounded& extra : pieces.shellExtras)
+        shell.AddRoundedPolygon(extra.points, extra.radii);
+    Mask body = pen.MaskOf(shell).Subtract(pen.Circle(wheelR, archR).Union(pen.Circle(wheelF, archR)));
+    if (s.wing) {
+        Path w = pen.NewPath();
+        for (const Rounded& piece : pieces.wing)
+            w.AddRoundedPolygon(piece.points, piece.radii);
+        body.Union(pen.MaskOf(w));
+        for (const auto& strut : pieces.struts)
+            body.Union(pen.StrokeMask(strut, 1.6f));
+    }
+    Mask glass = pen.canvas().NewMask();
+    if (s.roof && !s.canopy && !pieces.window.points.empty()) {
+        glass = pen.MaskOf(pen.NewPath().AddRoundedPolygon(pieces.window.points, pieces.window.radii));
+        if (pieces.windowFromX > 0.0f)
+            glass.Intersect(Rect(pen, pieces.windowFromX, 0, 200, 100));
+        if (!pieces.pillar.empty())
+            glass.Subtract(pen.MaskOf(pen.NewPath().AddPolygon(pieces.pillar)));
+    }
+
+    pen.Glow(body, white, 5.0f, 0.55f);
+    Mask paint = Mask(body).Subtract(glass);
+    const float top = Y(s.roof ? s.roofH : s.deckH + 7.0f);
+    pen.Fill(paint, pen.Linear({0, top}, {0, Y(s.clearance)},
+                               {{0, white}, {0.55f, Color::Hex(0xF0F3FA)}, {1, Color::Hex(0xB4BED2)}}));
+    // Shoulder line and sill in shade, so the side reads as a form and not a cut-out.
+    Mask sill = Mask(paint).Intersect(Rect(pen, 0, Y(s.clearance + 5.0f), 200, 100));
+    pen.Fill(sill, Color::Hex(0x000000), Blend::Normal, 0.3f);
+    Mask shoulder =
+        pen.StrokeMask({{s.xr + 3.0f, Y(s.tailH) + 3.0f}, {s.xHood - 2.0f, Y(s.noseH + 2.0f) + 3.0f}}, 0.7f);
+    shoulder.Intersect(paint);
+    pen.Fill(shoulder, Color::Hex(0x8E9AB2), Blend::Normal, 0.7f);
+    pen.Fill(glass, pen.Linear({0, Y(s.roofH)}, {0, Y(s.beltH)},
+                               {{0, white.WithAlpha(0.55f)}, {1, white.WithAlpha(0.25f)}}));
+
+    // Wheels: dark tyres with light rims, which the tint turns into the body's colour.
+    for (Vec2 c : {wheelR, wheelF}) {
+        pen.Fill(pen.Circle(c, R), Color::Hex(0x14161E));
+        pen.Fill(pen.MaskOf(pen.NewPath().AddRing(c, R * 0.7f, R * 0.56f)), Color::Hex(0xE6EBF5));
+        for (int i = 0; i < 5; ++i) {
+            const float a = 2 * kPi * static_cast<float>(i) / 5.0f - kPi / 2;
+            pen.Stroke({c + Vec2::Polar(R * 0.18f, a), c + Vec2::Polar(R * 0.6f, a)}, R * 0.12f,
+                       Color::Hex(0xC8D0E0));
+        }
+        pen.Fill(pen.Circle(c, R * 0.2f), white);
+    }
+
+    // Head lamp and its beam.
+    const Vec2 hc = pieces.headLamp;
+    const float reach = std::min(199.0f - hc.x, 12.0f);
+    Mask beam =
+        pen.MaskOf(pen.NewPath().AddPolygon({hc, {hc.x + reach, hc.y - 4.0f}, {hc.x + reach, hc.y + 6.0f}}));
+    pen.Fill(beam.Blurred(pen.Len(1.5f)),
+             pen.Linear(hc, {hc.x + reach, hc.y}, {{0, white.WithAlpha(0.7f)}, {1, white.WithAlpha(0.0f)}}),
+             Blend::Add);
+    Light(pen, hc, 3.6f, 1.3f, pieces.headAngle, white, white, 3.0f);
+}
+
 Json VehicleArt::Design(const VehicleRow& vehicle, const std::vector<PaintRow>& paints) {
     static const char* carKinds[] = {"Sedan",  "Coupe", "Hatch", "Roadster", "Wagon", "Pickup", "Van",
                                      "Muscle", "Super", "Gt",    "Rally",    "Cab",   "Proto"};

@@ -1682,7 +1682,7 @@
             "size": [190, 190]
           },
           "components": [
-            {"type": "Image", "color": "#3C7BFF"},
+            {"type": "Image", "color": "#3C7BFF", "sprite": "UI/Lobby/ButtonFace"},
             {"type": "Button", "transition": "Scale", "pressedScale": 0.92},
             {
               "type": "UITypeControllerEX",
@@ -1754,7 +1754,7 @@
                   "type": "Image",
                   "color": "#3C7BFF",
                   "raycastTarget": false,
-                  "spriteAddress": "UI/Lobby/btn_bg_1"
+                  "sprite": "UI/Lobby/ButtonFace"
                 }
               ]
             },
@@ -1773,7 +1773,7 @@
                   "type": "Image",
                   "color": "#FFFFFF33",
                   "raycastTarget": false,
-                  "spriteAddress": "UI/Lobby/btn_icon_1"
+                  "sprite": "UI/Icon/Music"
                 }
               ]
             },
@@ -1811,7 +1811,7 @@
             "size": [190, 190]
           },
           "components": [
-            {"type": "Image", "color": "#FF3FA4"},
+            {"type": "Image", "color": "#FF3FA4", "sprite": "UI/Lobby/ButtonFace"},
             {"type": "Button", "transition": "Scale", "pressedScale": 0.92},
             {
               "type": "UITypeControllerEX",
@@ -1883,7 +1883,7 @@
                   "type": "Image",
                   "color": "#FF3FA4",
                   "raycastTarget": false,
-                  "spriteAddress": "UI/Lobby/btn_bg_1"
+                  "sprite": "UI/Lobby/ButtonFace"
                 }
               ]
             },
@@ -1902,7 +1902,7 @@
                   "type": "Image",
                   "color": "#FFFFFF33",
                   "raycastTarget": false,
-                  "spriteAddress": "UI/Lobby/btn_icon_1"
+                  "sprite": "VehicleIcon/VehicleIcon1"
                 }
               ]
             },
@@ -2014,7 +2014,7 @@
             "size": [190, 190]
           },
           "components": [
-            {"type": "Image", "color": "#FFC940"},
+            {"type": "Image", "color": "#FFC940", "sprite": "UI/Lobby/ButtonFace"},
             {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
           ],
           "children": [
@@ -2054,7 +2054,7 @@
                   "type": "Image",
                   "color": "#FFC940",
                   "raycastTarget": false,
-                  "spriteAddress": "UI/Lobby/btn_bg_1"
+                  "sprite": "UI/Lobby/ButtonFace"
                 }
               ]
             },
@@ -2073,7 +2073,7 @@
                   "type": "Image",
                   "color": "#FFFFFF33",
                   "raycastTarget": false,
-                  "spriteAddress": "UI/Lobby/btn_icon_1"
+                  "sprite": "UI/Icon/Infinity"
                 }
               ]
             },

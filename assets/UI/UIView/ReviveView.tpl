@@ -59,7 +59,7 @@
                   "type": "Image",
                   "color": "#FFFFFF26",
                   "raycastTarget": false,
-                  "spriteAddress": "UI/Revive/ring"
+                  "sprite": "UI/Revive/Ring"
                 }
               ]
             },
@@ -75,7 +75,7 @@
                   "fillMethod": "Radial360",
                   "fillOrigin": 2,
                   "fillAmount": 1,
-                  "spriteAddress": "UI/Revive/ring"
+                  "sprite": "UI/Revive/Ring"
                 }
               ]
             },
@@ -88,7 +88,7 @@
                 "pos": [0, 0],
                 "size": [350, 350]
               },
-              "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false}],
+              "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false, "sprite": "UI/Revive/Disc"}],
               "children": [
                 {
                   "name": "Glyph",

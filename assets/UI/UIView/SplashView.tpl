@@ -104,22 +104,9 @@
             "anchorMax": [0.5, 0.5],
             "pivot": [0.5, 0.5],
             "pos": [-460, 40],
-            "size": [96, 56]
+            "size": [150, 56]
           },
-          "components": [{"type": "Image", "color": "#FF3FA4", "raycastTarget": false, "spriteAddress": "UI/Loading/car"}],
-          "children": [
-            {
-              "name": "Window",
-              "rect": {
-                "anchorMin": [0.5, 0.5],
-                "anchorMax": [0.5, 0.5],
-                "pivot": [0.5, 0.5],
-                "pos": [8, 8],
-                "size": [40, 20]
-              },
-              "components": [{"type": "Image", "color": "#FFFFFFAA", "raycastTarget": false}]
-            }
-          ]
+          "components": [{"type": "Image", "color": "#FF3FA4", "raycastTarget": false, "sprite": "UI/Loading/Car"}]
         },
         {
           "name": "TxtProgress",
