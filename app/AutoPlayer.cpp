@@ -59,17 +59,23 @@ const char* const kResultViews[][2] = {
     {"PVPSettlementView", "Main/BtnContinue"},
 };
 
-// Pop-ups answered by their one button; anything else that is not part of the race is closed.
+// Pop-ups answered by the button a player would press; anything else that is not part of the race is
+// closed. The lobby's vehicle offer is declined, so every race of a run drives the player's own car.
 const char* const kPopups[][2] = {
-    {"GetNewVehicleView", "Main/BtnConfirm"},
-    {"GetInfiniteRewardView", "Main/BtnGetAllReward"},
-    {"NetErrorView", "Main/BtnRetry"},
-    {"GamePauseView", "Main/BtnContinue"},
+    {"GetNewVehicleView", "Main/BtnConfirm"},   {"GetInfiniteRewardView", "Main/BtnGetAllReward"},
+    {"NetErrorView", "Main/BtnRetry"},          {"GamePauseView", "Main/BtnContinue"},
+    {"RecommendVehicleView", "Main/BtnCancel"},
 };
 
-const char* const kLeftAlone[] = {"GameView",         "TipsView",       "LoadingView",
-                                  "ReviveView",       "SettlementView", "InfiniteSettlementView",
-                                  "PVPSettlementView"};
+// The race's own views, and the PVP matching that starts its race by itself.
+const char* const kLeftAlone[] = {"GameView",
+                                  "TipsView",
+                                  "LoadingView",
+                                  "ReviveView",
+                                  "SettlementView",
+                                  "PVPSettlementView",
+                                  "InfiniteSettlementView",
+                                  "PVPMatchView"};
 
 bool IsOneOf(const std::string& name, const char* const* list, size_t count) {
     for (size_t i = 0; i < count; ++i)
@@ -229,12 +235,17 @@ void AutoPlayer::AnswerViews(double now) {
     if (m_answered || waited < (pick == "GamePauseView" ? m_options.pauseHold : kPopupDelay))
         return;
     m_answered = true;
+    ClickIn(pick.c_str(), AnswerControl(pick));
+}
+
+const char* AutoPlayer::AnswerControl(const std::string& view) {
+    for (const auto& result : kResultViews)
+        if (view == result[0])
+            return result[1];
     for (const auto& popup : kPopups)
-        if (pick == popup[0]) {
-            ClickIn(popup[0], popup[1]);
-            return;
-        }
-    ClickIn(pick.c_str(), "Main/BtnClose");
+        if (view == popup[0])
+            return popup[1];
+    return "Main/BtnClose";
 }
 
 void AutoPlayer::StartRace(double now) {

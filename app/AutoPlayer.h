@@ -40,6 +40,9 @@ public:
     // Lateral target (world units across the road, + to the rig's right) for a pickup at pickupX and the
     // obstacles ahead at obstacleX (count of them), keeping off an obstacle by at least clearance.
     static float ChooseLane(float pickupX, const float* obstacleX, int count, float clearance);
+    // The control (a path under the view) clicked to answer a shown pop-up or result view of that name;
+    // a view without an answer of its own is closed by "Main/BtnClose".
+    static const char* AnswerControl(const std::string& view);
 
 private:
     void AnswerViews(double now);
