@@ -75,6 +75,15 @@ void DrawButtonFace(Canvas& canvas, const Tables&) {
     pen.Fill(edge, kWhite, Blend::Normal, 0.9f);
 }
 
+// The lobby buttons' attention pulse: the face's outline as a band of light, to scale out and fade.
+void DrawButtonRing(Canvas& canvas, const Tables&) {
+    Pen pen = SquarePen(canvas);
+    const Path outline = pen.NewPath().AddRoundedRect(8, 8, 84, 84, 20);
+    Mask band = pen.OutlineMask(outline, 3.2f);
+    pen.Glow(band, kWhite, 3.0f, 0.9f);
+    pen.Fill(band, kWhite);
+}
+
 // The starter car (vehicle 1, every player's first) as the loading bar's runner.
 void DrawLoadingCar(Canvas& canvas, const Tables& tables) {
     VehicleRow car;
@@ -91,6 +100,7 @@ const std::vector<ScreenArt::Piece>& ScreenArt::Pieces() {
     static const std::vector<Piece> pieces = {
         {"UI/Loading", "Car", 480, 180, DrawLoadingCar},
         {"UI/Lobby", "ButtonFace", 256, 256, DrawButtonFace},
+        {"UI/Lobby", "ButtonRing", 256, 256, DrawButtonRing},
         {"UI/Revive", "Disc", 512, 512, DrawDisc},
         {"UI/Revive", "Ring", 512, 512, DrawRing},
     };

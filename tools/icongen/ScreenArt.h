@@ -10,7 +10,7 @@
 namespace IconGen {
 
 // Art of single screens, white and greys for the layouts to tint: the revive view's countdown ring and
-// the disc inside it, the lobby buttons' face and the loading bar's car (the starter car's own shape).
+// the disc inside it, the lobby buttons' face and attention pulse and the loading bar's car (the starter car's own shape).
 // Each piece is written as {folder}/{name}.png, with one atlas {folder}/_{Screen}.spriteatlas per
 // folder ("UI/Revive/Ring.png", "UI/Revive/_Revive.spriteatlas").
 class ScreenArt {

@@ -1624,13 +1624,13 @@ void VehicleArt::DrawSilhouette(Canvas& canvas, const VehicleRow& vehicle) {
 
     // Head lamp and its beam.
     const Vec2 hc = pieces.headLamp;
-    const float reach = std::min(199.0f - hc.x, 12.0f);
+    const float reach = std::min(199.0f - hc.x, 8.0f);
     Mask beam =
         pen.MaskOf(pen.NewPath().AddPolygon({hc, {hc.x + reach, hc.y - 4.0f}, {hc.x + reach, hc.y + 6.0f}}));
     pen.Fill(beam.Blurred(pen.Len(1.5f)),
              pen.Linear(hc, {hc.x + reach, hc.y}, {{0, white.WithAlpha(0.7f)}, {1, white.WithAlpha(0.0f)}}),
-             Blend::Add);
-    Light(pen, hc, 3.6f, 1.3f, pieces.headAngle, white, white, 3.0f);
+             Blend::Add, 0.5f);
+    Light(pen, hc, 3.2f, 1.2f, pieces.headAngle, white, white, 1.5f);
 }
 
 Json VehicleArt::Design(const VehicleRow& vehicle, const std::vector<PaintRow>& paints) {

@@ -1964,7 +1964,7 @@
                 {
                   "name": "Ring",
                   "rect": {"stretch": true},
-                  "components": [{"type": "Image", "color": "#FF3FA400", "raycastTarget": false}]
+                  "components": [{"type": "Image", "color": "#FF3FA400", "raycastTarget": false, "sprite": "UI/Lobby/ButtonRing"}]
                 },
                 {
                   "name": "Bubble",

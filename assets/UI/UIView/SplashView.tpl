@@ -103,8 +103,8 @@
             "anchorMin": [0.5, 0.5],
             "anchorMax": [0.5, 0.5],
             "pivot": [0.5, 0.5],
-            "pos": [-460, 40],
-            "size": [150, 56]
+            "pos": [-460, 26],
+            "size": [160, 60]
           },
           "components": [{"type": "Image", "color": "#FF3FA4", "raycastTarget": false, "sprite": "UI/Loading/Car"}]
         },
