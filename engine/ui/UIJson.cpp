@@ -76,26 +76,26 @@ bool UIJson::isBool() const {
     return m_node && Node(m_node)->is_boolean();
 }
 
-bool UIJson::has(std::string_view key) const {
+const void* UIJson::Member(std::string_view key) const {
     if (!isObject())
-        return false;
+        return nullptr;
     auto it = Node(m_node)->find(key);
     if (it == Node(m_node)->end())
-        return false;
+        return nullptr;
     NoteRead(&*it);
-    return true;
+    return &*it;
+}
+
+bool UIJson::has(std::string_view key) const {
+    return Member(key) != nullptr;
 }
 
 UIJson UIJson::operator[](std::string_view key) const {
     UIJson out;
-    if (!isObject())
-        return out;
-    auto it = Node(m_node)->find(key);
-    if (it == Node(m_node)->end())
-        return out;
-    NoteRead(&*it);
-    out.m_document = m_document;
-    out.m_node = &*it;
+    if (const void* member = Member(key)) {
+        out.m_document = m_document;
+        out.m_node = member;
+    }
     return out;
 }
 

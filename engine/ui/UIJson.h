@@ -78,6 +78,8 @@ public:
 
 private:
     static void NoteRead(const void* member);
+    // The member's node (noted as read), or null.
+    const void* Member(std::string_view key) const;
 
     std::shared_ptr<const void> m_document;
     const void* m_node = nullptr;
