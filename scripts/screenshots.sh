@@ -28,7 +28,7 @@ window() {
 cat >"$work/first.json" <<EOF
 {"actions": [
   {"state": "GameRunningState", "after": 12.0, "screenshot": "$work/race.png"},
-  {"state": "GameRunningState", "after": 36.0, "screenshot": "$work/climax.png"},
+  {"state": "GameRunningState", "after": 40.0, "screenshot": "$work/climax.png"},
   {"view": "SettlementView", "after": 0.95, "screenshot": "$work/result.png"},
   {"view": "SettlementView", "after": 2.0, "quit": true}
 ]}

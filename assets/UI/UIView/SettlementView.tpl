@@ -800,17 +800,6 @@
                     "size": [400, 400]
                   },
                   "components": [{"type": "Image", "color": "#5A6396", "raycastTarget": false, "preserveAspect": true}]
-                },
-                {
-                  "name": "Hole",
-                  "rect": {
-                    "anchorMin": [0.5, 0.5],
-                    "anchorMax": [0.5, 0.5],
-                    "pivot": [0.5, 0.5],
-                    "pos": [0, 0],
-                    "size": [50, 50]
-                  },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}]
                 }
               ]
             },

@@ -24,8 +24,9 @@ void main() {
 }
 )";
 
-// The bright part of the half-size copy: a box of four bilinear taps, kept above a soft knee below the
-// threshold so glowing edges fade in rather than switch on.
+// The bright part of the half-size copy at quarter size: four bilinear taps a half-size texel off the
+// centre (a 4 x 4 box of the copy, so a thin line cannot flicker between taps), kept above a soft knee
+// below the threshold so glowing edges fade in rather than switch on.
 const char* const kBrightFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_src;
@@ -33,10 +34,10 @@ uniform vec2 u_texel;
 uniform float u_threshold;
 out vec4 o_color;
 void main() {
-    vec3 c = texture(u_src, v_uv + vec2(-0.5, -0.5) * u_texel).rgb;
-    c += texture(u_src, v_uv + vec2(0.5, -0.5) * u_texel).rgb;
-    c += texture(u_src, v_uv + vec2(-0.5, 0.5) * u_texel).rgb;
-    c += texture(u_src, v_uv + vec2(0.5, 0.5) * u_texel).rgb;
+    vec3 c = texture(u_src, v_uv + vec2(-1.0, -1.0) * u_texel).rgb;
+    c += texture(u_src, v_uv + vec2(1.0, -1.0) * u_texel).rgb;
+    c += texture(u_src, v_uv + vec2(-1.0, 1.0) * u_texel).rgb;
+    c += texture(u_src, v_uv + vec2(1.0, 1.0) * u_texel).rgb;
     c *= 0.25;
     float m = max(c.r, max(c.g, c.b));
     float knee = max(u_threshold * 0.5, 1e-4);
@@ -82,14 +83,20 @@ void main() {
 }
 )";
 
-// The glow onto the screen: one bilinear tap of the half-size level (already smooth), added.
+// The glow onto the screen from the quarter-size level: four bilinear taps half a texel off the
+// centre (a tent over 3 x 3 texels, so the fourfold enlargement shows no texel grid), added.
 const char* const kCompositeFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_src;
+uniform vec2 u_texel;
 uniform float u_intensity;
 out vec4 o_color;
 void main() {
-    o_color = vec4(texture(u_src, v_uv).rgb * u_intensity, 1.0);
+    vec3 c = texture(u_src, v_uv + vec2(-0.5, -0.5) * u_texel).rgb;
+    c += texture(u_src, v_uv + vec2(0.5, -0.5) * u_texel).rgb;
+    c += texture(u_src, v_uv + vec2(-0.5, 0.5) * u_texel).rgb;
+    c += texture(u_src, v_uv + vec2(0.5, 0.5) * u_texel).rgb;
+    o_color = vec4(c * (0.25 * u_intensity), 1.0);
 }
 )";
 
@@ -183,8 +190,12 @@ bool GLBloomPass::Resize(glm::ivec2 size) {
         return true;
     Release();
     glm::ivec2 s = glm::max((size + 1) / 2, glm::ivec2(1));
+    m_copySize = s;
     Target(m_copyTex, m_copyFbo, s, false);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    // The chain starts at a quarter: every level costs a pass, and a software rasteriser pays for each
+    // one far more than its pixels (its threads meet at every change of target).
+    s = glm::max((s + 1) / 2, glm::ivec2(1));
     for (int i = 0; i < kMaxLevels && complete; ++i) {
         if (i > 0 && std::min(s.x, s.y) < kMinLevelEdge)
             break;
@@ -214,7 +225,7 @@ bool GLBloomPass::Apply(glm::ivec2 origin, glm::ivec2 size, const BloomSettings&
     m_lastDraws = 0;
     if (size.x <= 0 || size.y <= 0 || !Resize(size))
         return false;
-    const glm::ivec2 half = m_sizes[0];
+    const glm::ivec2 half = m_copySize;
 
     // The region, halved by the blit's linear filter.
     glDisable(GL_SCISSOR_TEST);
@@ -235,7 +246,7 @@ bool GLBloomPass::Apply(glm::ivec2 origin, glm::ivec2 size, const BloomSettings&
     m_bright->Set("u_threshold", std::clamp(settings.threshold, 0.0f, 1.0f));
     m_bright->Set("u_texel", 1.0f / glm::vec2(half));
     glBindTexture(GL_TEXTURE_2D, m_copyTex);
-    DrawTo(0, half);
+    DrawTo(0, m_sizes[0]);
 
     m_down->Use();
     m_down->Set("u_src", 0);
@@ -258,7 +269,10 @@ bool GLBloomPass::Apply(glm::ivec2 origin, glm::ivec2 size, const BloomSettings&
 
     m_composite->Use();
     m_composite->Set("u_src", 0);
-    m_composite->Set("u_intensity", std::max(settings.intensity, 0.0f));
+    // Each level adds its light once: without the half-size level the sum is a level short, which a
+    // quarter more gives back (the glow as bright as the neon look was tuned with).
+    m_composite->Set("u_intensity", std::max(settings.intensity, 0.0f) * 1.25f);
+    m_composite->Set("u_texel", 1.0f / glm::vec2(m_sizes[0]));
     glBindTexture(GL_TEXTURE_2D, m_tex[0]);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(origin.x, origin.y, size.x, size.y);

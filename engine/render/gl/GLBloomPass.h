@@ -11,9 +11,9 @@ namespace Engine {
 
 class GLShaderProgram;
 
-// The glow: the bright parts of a region of the default framebuffer, blurred over a chain of ever smaller
-// half-float targets (half size down to a 32nd) and added back onto the region. Within the GL ES 3.0
-// subset: a framebuffer blit, full-screen triangles, RGBA16F colour targets.
+// The glow: the bright parts of a region of the default framebuffer (blitted to half size), blurred over
+// a chain of ever smaller half-float targets (a quarter down to a 32nd) and added back onto the region.
+// Within the GL ES 3.0 subset: a framebuffer blit, full-screen triangles, RGBA16F colour targets.
 class GLBloomPass {
 public:
     // What the context offers that the pass needs.
@@ -42,7 +42,7 @@ public:
     // Full-screen draws of the last Apply.
     int lastDraws() const { return m_lastDraws; }
 
-    static constexpr int kMaxLevels = 5;
+    static constexpr int kMaxLevels = 4;
 
 private:
     GLBloomPass() = default;
@@ -56,6 +56,7 @@ private:
     unsigned m_tex[kMaxLevels] = {}, m_fbo[kMaxLevels] = {};
     glm::ivec2 m_sizes[kMaxLevels] = {};
     glm::ivec2 m_builtFor{0, 0};
+    glm::ivec2 m_copySize{0, 0};
     int m_levels = 0;
     int m_lastDraws = 0;
 };
