@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioSystem.h"
@@ -50,6 +51,7 @@ void AdjustBeatsView::OnInit(const NimbusFramework::ViewArgs& args) {
     m_info = ViewControls::Find<Engine::Text>(this, "Main/TxtInfo");
     m_playLabel = ViewControls::Find<Engine::Text>(this, "Main/BtnPlay/Label");
     m_flash = ViewControls::Find<Engine::Image>(this, "Main/BtnTap/Flash");
+    m_tapButton = ViewControls::FindObject(this, "Main/BtnTap");
     for (int i = 1; i <= BeatMapAdjuster::kMinTaps; ++i)
         m_dots.push_back(ViewControls::Find<Engine::Image>(this, "Main/BtnTap/Dots/Dot" + std::to_string(i)));
     ViewControls::OnClick(ViewControls::Find<Engine::Button>(this, "Main/BtnPlay"), [this] { TogglePlay(); });
@@ -208,6 +210,11 @@ void AdjustBeatsView::PlaceClicks() {
 }
 
 void AdjustBeatsView::Update() {
+    // The keyboard's confirm key (space, Enter) presses the focused button: it stays on TAP, so a player at
+    // a keyboard taps along with it whatever was clicked last.
+    Engine::EventSystem& events = Engine::EventSystem::Instance();
+    if (m_tapButton && m_tapButton->activeInHierarchy() && events.currentSelectedGameObject() != m_tapButton)
+        events.SetSelectedGameObject(m_tapButton);
     if (m_pulse > 0.0f)
         m_pulse = std::max(0.0f, m_pulse - Engine::Time::unscaledDeltaTime() / kPulseSeconds);
     if (isPlaying()) {

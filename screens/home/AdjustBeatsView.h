@@ -11,6 +11,7 @@ namespace Engine {
 class AudioClip;
 class AudioSource;
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace Engine
@@ -24,7 +25,8 @@ namespace TempoDrive {
 // The beat sounds are mixed into the song at their samples where the output allows, so a 5 ms step is
 // heard as one; the TAP pad flashes as each beat is heard and its dots count the taps. Taps are taken at
 // the song position being heard, less the player's audio offset, the same clock the race runs on.
-// Everything shown is in the player's language; the reasons behind a refusal are also logged.
+// The TAP pad keeps the keyboard focus (space or Enter taps). Everything shown is in the player's language;
+// the reasons behind a refusal are also logged.
 //
 // Template "UI/UIView/AdjustBeatsView.tpl". Controls under "Main": "TxtTitle", "TxtOffset", "TxtBpm",
 // "TxtInfo", "BtnPlay", "BtnEarlier", "BtnLater", "BtnHalf", "BtnDouble", "BtnTap" (with "Flash" and
@@ -77,6 +79,7 @@ private:
     Engine::Text* m_info = nullptr;
     Engine::Text* m_playLabel = nullptr;
     Engine::Image* m_flash = nullptr;
+    Engine::GameObject* m_tapButton = nullptr;
     std::vector<Engine::Image*> m_dots;
     Engine::Ref<Engine::AudioSource> m_source;
     Engine::AudioClip* m_clip = nullptr;

@@ -157,7 +157,11 @@ void ObjMusicItem::FitText(Engine::Text* label, const std::string& text) {
 
 void ObjMusicItem::RefreshTexts() {
     FitText(txtSongName, m_music->musicName);
-    FitText(txtSingerName, m_music->singerName);
+    // A file of the player's own without an artist tag.
+    const bool unknownArtist =
+        m_music->singerName.empty() && MusicManager::Instance()->IsImported(m_music->id);
+    FitText(txtSingerName, unknownArtist ? LocalizationManager::Instance()->GetLabel("mymusic.row.noartist")
+                                         : m_music->singerName);
     if (txtPrice)
         txtPrice->setText(RollCounter::Format(m_music->price));
     if (txtScore)

@@ -2,8 +2,8 @@
 # languages: a song dropped into the data folder's MyMusic/ is analysed by the start-up scan with the
 # song list's "My music" tab open (its progress bar), then listed; its "Adjust beats" button opens the beat
 # fix, where a tap before play, a few taps along the song, a save refused for too few taps, enough taps
-# and the save that closes the view are each photographed. Each PNG is checked with the probe and kept in
-# OUT_DIR as <language>-<moment>.png.
+# (on the space bar) and the save that closes the view are each photographed. Each PNG is checked with
+# the probe and kept in OUT_DIR as <language>-<moment>.png.
 #
 #   cmake -DEXE=<tempodrive> -DPROBE=<tempodrive_png_probe> -DASSETS=<generated-assets> -DOUT_DIR=<dir>
 #         -P MyMusicScreenshots.cmake
@@ -27,16 +27,17 @@ function(headless name data)
   endif()
 endfunction()
 
-# Taps on the TAP pad at these seconds after the beat fix opened, as script actions.
-function(taps out)
+# Taps at these seconds after the beat fix opened, as script actions: `deed` is a click on the TAP pad or
+# the space bar (the pad keeps the keyboard focus).
+function(taps out deed)
   set(actions "")
   foreach(at ${ARGN})
-    string(APPEND actions "    {\"view\": \"AdjustBeatsView\", \"after\": ${at}, \"click\": \"Main/BtnTap\"},\n")
+    string(APPEND actions "    {\"view\": \"AdjustBeatsView\", \"after\": ${at}, ${deed}},\n")
   endforeach()
   set(${out} "${actions}" PARENT_SCOPE)
 endfunction()
-taps(early_taps 3.6 4.2 4.8)
-taps(late_taps 6.0 6.6 7.2 7.8 8.4 9.0)
+taps(early_taps "\"click\": \"Main/BtnTap\"" 3.6 4.2 4.8)
+taps(late_taps "\"key\": \"space\"" 6.0 6.6 7.2 7.8 8.4 9.0)
 
 set(moments progress my-music adjust-first adjust-taps adjust-error adjust-ready saved)
 foreach(language EN ZH TC)

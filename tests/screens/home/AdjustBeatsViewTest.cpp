@@ -16,6 +16,7 @@
 #include "data/music/import/ImportedMusicLibrary.h"
 #include "data/music/import/MusicImporter.h"
 #include "engine/platform/Paths.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Utf8.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/support/LogCapture.h"
@@ -153,6 +154,9 @@ TEST_F(AdjustBeatsViewTest, TapsLateOnEightBeatsShiftTheStoredMap) {
     EXPECT_EQ(TextAt(view, "Main/TxtOffset"), "+0 ms");
     ASSERT_TRUE(Click(view, "Main/BtnPlay"));
     ASSERT_TRUE(view->isPlaying());
+    // The keyboard's confirm key goes to TAP, whatever was clicked.
+    Frames(1);
+    EXPECT_EQ(Engine::EventSystem::Instance().currentSelectedGameObject(), Child(view, "Main/BtnTap"));
 
     // Millisecond frames, so each tap lands where the script means it to.
     clock().setFrameSeconds(0.001);

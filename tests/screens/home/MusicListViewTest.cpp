@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "data/localization/LocalizationManager.h"
 #include "data/music/Music.h"
 #include "data/music/MusicManager.h"
 #include "data/music/import/MyMusicScanner.h"
@@ -162,6 +163,7 @@ TEST_F(MusicListViewTest, MyMusicTabScansTheFolderShowsProgressAndListsTheSongWi
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->btnAdjust->gameObject()->activeSelf());
     EXPECT_TRUE(row->btnStart->gameObject()->activeSelf());
+    EXPECT_EQ(row->txtSingerName->text(), LocalizationManager::Instance()->GetLabel("mymusic.row.noartist"));
 
     // The all tab has it last; shipped rows offer no beat fix.
     ASSERT_TRUE(Click(view, "Main/Tabs/TogAllMusic"));
