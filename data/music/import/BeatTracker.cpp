@@ -135,6 +135,8 @@ constexpr double kBandLowHz = 500.0;
 constexpr double kBandHighHz = 3000.0;
 // Beats with less than this fraction of the median onset strength have no attack.
 constexpr double kQuietFraction = 0.3;
+// Beats kept after the last one with an attack of at least the median strength.
+constexpr size_t kEndingBeats = 3;
 // A beat whose mean square from 50 ms before it to kLevelSpan after it is this far under the median
 // beat's (30 dB) lies over silence.
 constexpr double kLevelSpan = 0.15;
@@ -215,6 +217,14 @@ void TrimQuietEnds(std::vector<double>& beats, const std::vector<double>& onset,
         ++first;
     while (last > first && strength[last - 1] < weak)
         --last;
+    // The beat runs on through the bar after the music's last full attack (a final hit and its ringing
+    // chord), then the song is over: echoes and reverb keep weak attacks going a while longer.
+    const double strong = median(strength);
+    size_t lastStrong = last;
+    while (lastStrong > first && strength[lastStrong - 1] < strong)
+        --lastStrong;
+    if (lastStrong > first)
+        last = std::min(last, lastStrong + kEndingBeats);
     beats.erase(beats.begin() + static_cast<std::ptrdiff_t>(last), beats.end());
     beats.erase(beats.begin(), beats.begin() + static_cast<std::ptrdiff_t>(first));
 }
