@@ -74,6 +74,7 @@ void MusicMedia::SyncToAudio() {
     if (!running || !audioSource || !audioSource->GetHeardTime(&heard, &latency)) {
         m_sync.Reset();
         m_lastSyncWall = -1.0;
+        m_resyncing = false;
         return;
     }
     Engine::Runtime& runtime = Engine::Runtime::Instance();
@@ -95,6 +96,10 @@ void MusicMedia::SyncToAudio() {
     const double frame = locking ? 0.0 : wall - m_lastSyncWall;
     m_lastSyncWall = wall;
     const double correction = MusicClockSync::Correction(target - game, frame);
+    // A stall longer than a frame's steps can take is made up over several frames: one resync.
+    const bool hard = std::fabs(target - game) > MusicClockSync::kHardResyncSeconds;
+    const bool wasResyncing = m_resyncing;
+    m_resyncing = hard;
     if (correction == 0.0)
         return;
     runtime.AdjustFixedTime(correction);
@@ -105,7 +110,7 @@ void MusicMedia::SyncToAudio() {
     }
     if (std::fabs(correction) > std::fabs(totals.largestCorrectionMs) / 1000.0)
         totals.largestCorrectionMs = correction * 1000.0;
-    if (std::fabs(target - game) > MusicClockSync::kHardResyncSeconds)
+    if (hard && !wasResyncing)
         ++totals.hardResyncs;
 }
 
@@ -257,6 +262,7 @@ void MusicMedia::SetClip(Engine::AudioClip* clip) {
 void MusicMedia::ClearData() {
     m_sync.Reset();
     m_lastSyncWall = -1.0;
+    m_resyncing = false;
     m_playMicros = 0;
     _progress = 0.0f;
     _rhythmPointIndex = 0;

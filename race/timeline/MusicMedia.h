@@ -115,6 +115,7 @@ private:
     double m_audioOffset = 0.0;
     std::vector<float> m_beatLagsMs;
     double m_lastSyncWall = -1.0;
+    bool m_resyncing = false;  // the last frame's correction was a hard resync
     int m_syncHook = 0;
     static Engine::Ref<MusicMedia> s_current;
 
