@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Check.h"
 #include "engine/core/Component.h"
@@ -295,6 +296,12 @@ void Runtime::FixedStep() {
     t.inFixedStep = false;
 }
 
+void Runtime::AdjustFixedTime(double seconds) {
+    m_fixedAccumulator += seconds;
+    if (seconds > 0.0)
+        m_fixedCatchUp += seconds;
+}
+
 void Runtime::Tick() {
     auto& t = Time::S();
     m_clock->BeginFrame();
@@ -322,12 +329,14 @@ void Runtime::Tick() {
     // Fixed steps catch up with scaled time; a stall beyond the cap is dropped, not replayed later.
     m_fixedAccumulator += static_cast<double>(t.unscaledDeltaTime) * passedScale;
     int steps = 0;
-    while (m_fixedAccumulator >= t.fixedDeltaTime - 1e-9 && steps < t.maxFixedSteps) {
+    const int cap = t.maxFixedSteps + static_cast<int>(std::ceil(m_fixedCatchUp / t.fixedDeltaTime - 1e-9));
+    m_fixedCatchUp = 0.0;
+    while (m_fixedAccumulator >= t.fixedDeltaTime - 1e-9 && steps < cap) {
         m_fixedAccumulator -= t.fixedDeltaTime;
         FixedStep();
         ++steps;
     }
-    if (steps == t.maxFixedSteps && m_fixedAccumulator > t.fixedDeltaTime)
+    if (steps == cap && m_fixedAccumulator > t.fixedDeltaTime)
         m_fixedAccumulator = 0.0;
 
     RunHooks(Phase::EventSystem);

@@ -83,9 +83,10 @@ public:
     // Scaled time gathered for fixed steps but not stepped yet (under one step, or negative after a
     // correction backwards), seconds.
     double pendingFixedTime() const { return m_fixedAccumulator; }
-    // Moves the fixed-step time by `seconds`: forward runs extra steps in the next frames (at most
-    // maxFixedSteps a frame), backward holds them back. For keeping game time on an outside clock.
-    void AdjustFixedTime(double seconds) { m_fixedAccumulator += seconds; }
+    // Moves the fixed-step time by `seconds`: forward runs that many extra steps in the next frame (on top
+    // of its maxFixedSteps, so a stall the outside clock puts back is made up at once), backward holds
+    // steps back. For keeping game time on an outside clock.
+    void AdjustFixedTime(double seconds);
 
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return m_paused; }
@@ -143,6 +144,7 @@ private:
     int64_t m_postFrame = 0;
     double m_lastClock = 0.0;
     double m_fixedAccumulator = 0.0;
+    double m_fixedCatchUp = 0.0;  // forward adjustments the next frame steps beyond its cap
     bool m_paused = false;
     bool m_quitRequested = false;
     bool m_firstFrame = true;

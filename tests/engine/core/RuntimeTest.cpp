@@ -125,6 +125,22 @@ TEST_F(RuntimeTest, APauseOrResumeFromTheInputPhaseCountsTheFrameAtTheScaleItPas
     EXPECT_GT(p->fixedUpdates, stepsAtPause);
 }
 
+TEST_F(RuntimeTest, TimeAnOutsideClockPutsBackIsSteppedInTheNextFrameBeyondTheCap) {
+    GameObject* go = GameObject::Create("A");
+    Probe* p = go->AddComponent<Probe>();
+    Frames(1);
+    const int before = p->fixedUpdates;
+    // A stall of half a second the frame cap dropped, put back by the music clock: 25 steps at once.
+    Runtime::Instance().AdjustFixedTime(0.5);
+    Frames(1);
+    EXPECT_GE(p->fixedUpdates - before, 25);
+    // Only that once: a plain late frame is still capped.
+    const int after = p->fixedUpdates;
+    clock().Advance(1.0);
+    Frames(1);
+    EXPECT_EQ(p->fixedUpdates - after, Time::maxFixedStepsPerFrame());
+}
+
 TEST_F(RuntimeTest, TransformHierarchyKeepsWorldPoseOnReparent) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
