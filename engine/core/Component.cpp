@@ -53,6 +53,8 @@ void Component::RefreshActive() {
     if (now == m_activeCached)
         return;
     m_activeCached = now;
+    if (m_gameObject->isUI())
+        GameObject::NoteUIChange();
     if (now) {
         OnEnable();
     } else {

@@ -11,7 +11,19 @@
 
 namespace Engine {
 
-GameObject::GameObject(const std::string& name, bool ui) : Object(name) {
+namespace {
+uint64_t g_uiVersion = 0;
+}
+
+uint64_t GameObject::uiVersion() {
+    return g_uiVersion;
+}
+
+void GameObject::NoteUIChange() {
+    ++g_uiVersion;
+}
+
+GameObject::GameObject(const std::string& name, bool ui) : Object(name), m_ui(ui) {
     std::unique_ptr<Transform> t;
     if (ui)
         t = std::make_unique<RectTransform>();
@@ -25,6 +37,8 @@ GameObject::GameObject(const std::string& name, bool ui) : Object(name) {
 }
 
 GameObject::~GameObject() {
+    if (m_ui)
+        NoteUIChange();  // caches may hold pointers into this object
     // Children first, then components in reverse order of addition; hooks already ran in the flush.
     m_children.clear();
     while (!m_components.empty())
@@ -34,6 +48,8 @@ GameObject::~GameObject() {
 GameObject* GameObject::CreateImpl(const std::string& name, Transform* parent, bool ui) {
     std::unique_ptr<GameObject> obj(new GameObject(name, ui));
     GameObject* raw = obj.get();
+    if (ui)
+        NoteUIChange();
     if (parent) {
         GameObject* p = parent->gameObject();
         raw->transform()->m_parent = parent;

@@ -41,6 +41,14 @@ public:
     int layer() const { return m_layer; }
     void setLayer(int layer) { m_layer = layer; }
 
+    // Whether the object was made by CreateUI (its transform is a RectTransform).
+    bool isUI() const { return m_ui; }
+    // Bumped by every change to what the UI hierarchy holds and shows: a UI object created, reparented,
+    // reordered or destroyed, a component of one enabled or disabled (active state included). The UI
+    // caches (layout, raycast draw lists) compare it to know when to rebuild.
+    static uint64_t uiVersion();
+    static void NoteUIChange();
+
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy; }
     void SetActive(bool active);
@@ -95,6 +103,7 @@ private:
     int m_layer = kDefaultLayer;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
+    bool m_ui = false;
 };
 
 template <class T>

@@ -168,12 +168,16 @@ void Runtime::Destroy(Object* object, float delaySeconds) {
     };
     if (auto* g = dynamic_cast<GameObject*>(object)) {
         mark(g);
+        if (g->isUI())
+            GameObject::NoteUIChange();
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(c)) {
             Log::Error("Destroying the transform of an object is not permitted; destroy the object instead");
             return;
         }
         c->m_destroyRequested = true;
+        if (c->gameObject() && c->gameObject()->isUI())
+            GameObject::NoteUIChange();
     } else {
         object->m_destroyRequested = true;
         return;

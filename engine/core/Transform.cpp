@@ -60,6 +60,8 @@ void Transform::SetSiblingIndex(int index) {
         index = std::clamp(index, 0, static_cast<int>(sib->size()) - 1);
         if (cur == index || cur < 0)
             return;
+        if (gameObject()->isUI())
+            GameObject::NoteUIChange();
         auto obj = std::move((*sib)[cur]);
         sib->erase(sib->begin() + cur);
         sib->insert(sib->begin() + index, std::move(obj));
@@ -132,6 +134,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (!owned)
         return;
+    if (self->isUI() || (parent && parent->gameObject()->isUI()))
+        GameObject::NoteUIChange();
 
     m_parent = parent;
     if (parent) {

@@ -45,6 +45,12 @@ const std::vector<Canvas*>& Canvas::enabledCanvases() {
     return Enabled();
 }
 
+void Canvas::setOverrideSorting(bool on) {
+    if (m_overrideSorting != on)
+        GameObject::NoteUIChange();  // which list a nested canvas's graphics belong to
+    m_overrideSorting = on;
+}
+
 void Canvas::setReferenceResolution(const glm::vec2& resolution) {
     m_referenceResolution = resolution;
     ApplyRootSize();

@@ -25,7 +25,7 @@ public:
     int sortingOrder() const { return m_sortingOrder; }
     void setSortingOrder(int order) { m_sortingOrder = order; }
     bool overrideSorting() const { return m_overrideSorting; }
-    void setOverrideSorting(bool on) { m_overrideSorting = on; }
+    void setOverrideSorting(bool on);
 
     const glm::vec2& referenceResolution() const { return m_referenceResolution; }
     void setReferenceResolution(const glm::vec2& resolution);

@@ -27,6 +27,25 @@ void WalkGroups(const GameObject* object, Fn fn) {
 }
 }  // namespace
 
+// The input flags are part of the raycast lists cached per UI version; alpha is read where drawn.
+void CanvasGroup::setInteractable(bool on) {
+    if (m_interactable != on)
+        GameObject::NoteUIChange();
+    m_interactable = on;
+}
+
+void CanvasGroup::setBlocksRaycasts(bool on) {
+    if (m_blocksRaycasts != on)
+        GameObject::NoteUIChange();
+    m_blocksRaycasts = on;
+}
+
+void CanvasGroup::setIgnoreParentGroups(bool on) {
+    if (m_ignoreParentGroups != on)
+        GameObject::NoteUIChange();
+    m_ignoreParentGroups = on;
+}
+
 void CanvasGroup::setAlpha(float alpha) {
     m_alpha = std::clamp(alpha, 0.0f, 1.0f);
 }

@@ -12,11 +12,11 @@ public:
     float alpha() const { return m_alpha; }
     void setAlpha(float alpha);
     bool interactable() const { return m_interactable; }
-    void setInteractable(bool on) { m_interactable = on; }
+    void setInteractable(bool on);
     bool blocksRaycasts() const { return m_blocksRaycasts; }
-    void setBlocksRaycasts(bool on) { m_blocksRaycasts = on; }
+    void setBlocksRaycasts(bool on);
     bool ignoreParentGroups() const { return m_ignoreParentGroups; }
-    void setIgnoreParentGroups(bool on) { m_ignoreParentGroups = on; }
+    void setIgnoreParentGroups(bool on);
 
     // This group's alpha times those of the groups above it.
     float effectiveAlpha() const;

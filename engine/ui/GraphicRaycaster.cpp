@@ -1,5 +1,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/Graphic.h"
@@ -7,9 +10,31 @@
 
 namespace Engine {
 namespace {
-void Collect(Canvas* canvas, const glm::vec2& screen, bool firstOnly, std::vector<RaycastResult>& out) {
+// A canvas's draw list depends only on the UI hierarchy and its group flags (GameObject::uiVersion);
+// geometry and raycast targets are read live. Pointer moves come many times a frame in a drag, so the
+// list is kept until the version moves.
+struct CachedList {
+    Ref<Canvas> canvas;
+    uint64_t version = 0;
     CanvasDrawList list;
-    list.Build(canvas);
+};
+std::vector<CachedList> g_lists;
+
+const CanvasDrawList& ListFor(Canvas* canvas) {
+    const uint64_t version = GameObject::uiVersion();
+    std::erase_if(g_lists, [&](const CachedList& c) { return !c.canvas.valid() || c.version != version; });
+    for (auto& c : g_lists)
+        if (c.canvas.get() == canvas)
+            return c.list;
+    auto& entry = g_lists.emplace_back();
+    entry.canvas = canvas;
+    entry.version = version;
+    entry.list.Build(canvas);
+    return entry.list;
+}
+
+void Collect(Canvas* canvas, const glm::vec2& screen, bool firstOnly, std::vector<RaycastResult>& out) {
+    const CanvasDrawList& list = ListFor(canvas);
     glm::vec3 world = canvas->ScreenToWorldPoint(screen);
     glm::vec2 p(world);
     const auto& items = list.items();

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Sprite.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ void Image::setSprite(Sprite* sprite) {
     if (Ref<Sprite>(sprite) == m_sprite)
         return;
     m_sprite = sprite;
+    LayoutRebuilder::MarkDirty();  // the preferred size is the sprite's
     MarkChanged();
 }
 

@@ -14,7 +14,14 @@ namespace {
 struct State {
     std::vector<Ref<Component>> registered;
     bool hooked = false;
+    bool built = false;
+    // The versions the last rebuild saw; equal versions mean nothing a layout reads changed since.
+    uint64_t uiVersion = 0;
+    uint64_t layoutVersion = 0;
 };
+
+// Global like GameObject::uiVersion: a bump only makes a runtime rebuild once more than it needed.
+uint64_t g_layoutVersion = 0;
 
 // The current runtime's layout roots (EngineContext::Part::Layout).
 State& S() {
@@ -84,8 +91,17 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     Visit(root, 1);
 }
 
+void LayoutRebuilder::MarkDirty() {
+    ++g_layoutVersion;
+}
+
 void LayoutRebuilder::RebuildAll() {
-    auto& list = S().registered;
+    auto& s = S();
+    const uint64_t uiVersion = GameObject::uiVersion();
+    const uint64_t layoutVersion = g_layoutVersion;
+    if (s.built && s.uiVersion == uiVersion && s.layoutVersion == layoutVersion)
+        return;
+    auto& list = s.registered;
     list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Component>& c) { return !c.valid(); }),
                list.end());
     // The top-most layout objects: their rebuild covers the layout objects below them.
@@ -102,6 +118,11 @@ void LayoutRebuilder::RebuildAll() {
     }
     for (RectTransform* rt : roots)
         ForceRebuildLayoutImmediate(rt);
+    // Rebuilds that moved or resized something are checked by one more rebuild; one that changed nothing
+    // leaves the versions as they were, so the next frame skips.
+    s.built = true;
+    s.uiVersion = uiVersion;
+    s.layoutVersion = layoutVersion;
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
 namespace {
@@ -10,6 +11,8 @@ glm::vec2 g_rootSize{1125.0f, 2436.0f};
 }
 
 void RectTransform::SetRootSize(const glm::vec2& size) {
+    if (size != g_rootSize)
+        LayoutRebuilder::MarkDirty();
     g_rootSize = size;
 }
 glm::vec2 RectTransform::rootSize() {
@@ -90,32 +93,46 @@ void RectTransform::Refresh() {
 
 void RectTransform::setAnchorMin(const glm::vec2& v) {
     AdoptForeignWrite();
+    if (m_anchorMin != v)
+        LayoutRebuilder::MarkDirty();
     m_anchorMin = v;
     SyncLocalPosition();
 }
 void RectTransform::setAnchorMax(const glm::vec2& v) {
     AdoptForeignWrite();
+    if (m_anchorMax != v)
+        LayoutRebuilder::MarkDirty();
     m_anchorMax = v;
     SyncLocalPosition();
 }
 void RectTransform::setPivot(const glm::vec2& v) {
     AdoptForeignWrite();
+    if (m_pivot != v)
+        LayoutRebuilder::MarkDirty();
     m_pivot = v;
     SyncLocalPosition();
 }
 void RectTransform::setAnchoredPosition(const glm::vec2& v) {
     AdoptForeignWrite();
+    if (m_anchoredPosition != v)
+        LayoutRebuilder::MarkDirty();
     m_anchoredPosition = v;
     SyncLocalPosition();
 }
 void RectTransform::setSizeDelta(const glm::vec2& v) {
     AdoptForeignWrite();
+    if (m_sizeDelta != v)
+        LayoutRebuilder::MarkDirty();
     m_sizeDelta = v;
     SyncLocalPosition();
 }
 
 void RectTransform::SetLayout(const glm::vec2& anchorMin, const glm::vec2& anchorMax, const glm::vec2& pivot,
                               const glm::vec2& anchoredPosition, const glm::vec2& sizeDelta) {
+    AdoptForeignWrite();
+    if (m_anchorMin != anchorMin || m_anchorMax != anchorMax || m_pivot != pivot ||
+        m_anchoredPosition != anchoredPosition || m_sizeDelta != sizeDelta)
+        LayoutRebuilder::MarkDirty();
     m_anchorMin = anchorMin;
     m_anchorMax = anchorMax;
     m_pivot = pivot;
@@ -126,6 +143,7 @@ void RectTransform::SetLayout(const glm::vec2& anchorMin, const glm::vec2& ancho
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
+    LayoutRebuilder::MarkDirty();
     m_anchorMin = {0, 0};
     m_anchorMax = {1, 1};
     m_sizeDelta = {-(left + right), -(bottom + top)};

@@ -2,11 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/Utf8.h"
 
 namespace Engine {
+namespace {
+// Every field a setter here writes changes the text's measured size, which layouts read.
+template <class T, class V>
+bool Assign(T& field, V&& value) {
+    if (field == value)
+        return false;
+    field = std::forward<V>(value);
+    LayoutRebuilder::MarkDirty();
+    return true;
+}
+}  // namespace
 
 Text::Text() : Graphic(glm::vec4(0.196f, 0.196f, 0.196f, 1.0f)) {}
 
@@ -15,47 +27,48 @@ void Text::setText(std::string_view text) {
     if (clean == m_text)
         return;
     m_text = std::move(clean);
+    LayoutRebuilder::MarkDirty();
     MarkChanged();
 }
 
 void Text::setFont(std::string font) {
-    m_style.font = std::move(font);
-    MarkChanged();
+    if (Assign(m_style.font, std::move(font)))
+        MarkChanged();
 }
 
 void Text::setFontSize(int size) {
-    m_style.fontSize = std::max(size, 0);
-    MarkChanged();
+    if (Assign(m_style.fontSize, std::max(size, 0)))
+        MarkChanged();
 }
 
 void Text::setBold(bool on) {
-    m_style.bold = on;
-    MarkChanged();
+    if (Assign(m_style.bold, on))
+        MarkChanged();
 }
 
 void Text::setItalic(bool on) {
-    m_style.italic = on;
-    MarkChanged();
+    if (Assign(m_style.italic, on))
+        MarkChanged();
 }
 
 void Text::setLineSpacing(float spacing) {
-    m_style.lineSpacing = spacing;
-    MarkChanged();
+    if (Assign(m_style.lineSpacing, spacing))
+        MarkChanged();
 }
 
 void Text::setAlignment(TextAnchor alignment) {
-    m_alignment = alignment;
-    MarkChanged();
+    if (Assign(m_alignment, alignment))
+        MarkChanged();
 }
 
 void Text::setHorizontalOverflow(HorizontalWrapMode mode) {
-    m_horizontalOverflow = mode;
-    MarkChanged();
+    if (Assign(m_horizontalOverflow, mode))
+        MarkChanged();
 }
 
 void Text::setVerticalOverflow(VerticalWrapMode mode) {
-    m_verticalOverflow = mode;
-    MarkChanged();
+    if (Assign(m_verticalOverflow, mode))
+        MarkChanged();
 }
 
 float Text::preferredWidth() const {

@@ -1,6 +1,7 @@
 #include "engine/ui/TextMeasurer.h"
 
 #include "engine/ui/ApproximateTextMeasurer.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +17,7 @@ const TextMeasurer& TextMeasurer::Current() {
 
 void TextMeasurer::SetCurrent(std::shared_ptr<const TextMeasurer> measurer) {
     Slot() = measurer ? std::move(measurer) : std::make_shared<ApproximateTextMeasurer>();
+    LayoutRebuilder::MarkDirty();
 }
 
 }  // namespace Engine
