@@ -4,7 +4,8 @@
 #
 #   bash scripts/screenshots.sh            (after bash scripts/build.sh; needs xvfb-run)
 #
-# A new player's first race gives the race, the climax and the result (its panel settled, before the
+# A new player's first race gives the race, the climax (the frame of four with the brightest beams) and
+# the result (its panel settled, before the
 # unlock pop-up opens over it); a second race of the same player gives the lobby and a crash (into the
 # first obstacle after 12 s): frames from 0.03 s to 0.28 s after the hit, of which the one with the
 # most sparks is kept. SCREENSHOTS_DIR writes elsewhere than
@@ -28,7 +29,10 @@ window() {
 cat >"$work/first.json" <<EOF
 {"actions": [
   {"state": "GameRunningState", "after": 12.0, "screenshot": "$work/race.png"},
-  {"state": "GameRunningState", "after": 40.0, "screenshot": "$work/climax.png"},
+  {"state": "GameRunningState", "after": 34.0, "screenshot": "$work/climax-1.png"},
+  {"state": "GameRunningState", "after": 37.0, "screenshot": "$work/climax-2.png"},
+  {"state": "GameRunningState", "after": 40.0, "screenshot": "$work/climax-3.png"},
+  {"state": "GameRunningState", "after": 43.0, "screenshot": "$work/climax-4.png"},
   {"view": "SettlementView", "after": 0.95, "screenshot": "$work/result.png"},
   {"view": "SettlementView", "after": 2.0, "quit": true}
 ]}
@@ -61,19 +65,24 @@ EOF
 window --autoplay --seed 7 --data-dir "$work/player" --crash 1 --crash-from 12 --script "$work/second.json" \
   --max-seconds 150 >"$work/second.log" 2>&1 || echo "screenshots: the second run ended early (see below)" >&2
 
-# Of the frames after the hit, the one with the most sparks (their orange-white) in the middle.
-best=""
-best_share=0
-for f in "$work"/crash-*.png; do
-  [ -f "$f" ] || continue
-  share=$("$BUILD_DIR/app/window/tempodrive_png_probe" "$f" --ink 0.15,0.25,0.85,0.65,FFC870,0,1 |
-    sed -n 's/.*: \([0-9.]*\) (wanted.*/\1/p')
-  if python3 -c "import sys; sys.exit(0 if float('${share:-0}') > float('$best_share') else 1)"; then
-    best=$f
-    best_share=$share
-  fi
-done
-[ -n "$best" ] && cp "$best" "$work/crash.png"
+# Of the candidate frames NAME-1.png ..., the one the probe check (its options) finds the largest share
+# in becomes NAME.png: for the crash the most sparks (their orange-white) in the middle, for the climax
+# the most light at the sides of the road (its beams pulse).
+best_of() {
+  local name=$1 best="" best_share=-1 share f
+  shift
+  for f in "$work/$name"-*.png; do
+    [ -f "$f" ] || continue
+    share=$("$BUILD_DIR/app/window/tempodrive_png_probe" "$f" "$@" | sed -n 's/.*: \([0-9.]*\) (wanted.*/\1/p')
+    if python3 -c "import sys; sys.exit(0 if float('${share:-0}') > float('$best_share') else 1)"; then
+      best=$f
+      best_share=$share
+    fi
+  done
+  if [ -n "$best" ]; then cp "$best" "$work/$name.png"; fi
+}
+best_of crash --ink 0.15,0.25,0.85,0.65,FFC870,0,1
+best_of climax --bright 0.0,0.3,0.22,0.6,0
 
 written=0
 for name in lobby race climax crash result home garage; do

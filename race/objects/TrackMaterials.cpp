@@ -131,7 +131,7 @@ Engine::Material* TrackMaterials::Glowing(const char* name, const glm::vec4& col
 Engine::Material* TrackMaterials::Spark() {
     return Shared<Engine::Material>("Track/Mat/Spark", [] {
         // Over one so the core saturates to white and the glow pass picks it up; the edge keeps the hue.
-        auto m = MakeMaterial(kParticle, "Spark", {1.6f, 1.6f, 1.6f, 1.0f}, 0.0f, true);
+        auto m = MakeMaterial(kParticle, "Spark", {2.2f, 2.2f, 2.2f, 1.0f}, 0.0f, true);
         m->SetTexture("_MainTex", SparkTexture());
         return m;
     });

@@ -59,13 +59,13 @@ CrashReaction* CrashReaction::AddTo(Engine::Transform* root, float noseZ) {
     // it. Sizes are in units: the chase camera sees the vehicle (4 units) about 60 pixels long.
     Engine::GameObject* fan = Engine::GameObject::Create("Sparks", crash->transform());
     fan->transform()->setLocalEulerAngles(glm::vec3(-30.0f, 0.0f, 0.0f));
-    Engine::ParticleSystem* sparks = SparkSystem(fan, 64);
+    Engine::ParticleSystem* sparks = SparkSystem(fan, 80);
     sparks->shape = Engine::ParticleSystem::Shape::Cone;
     sparks->shapeAngle = 85.0f;
     sparks->shapeRadius = 0.5f;
     sparks->startSpeed = {9.0f, 24.0f};
-    sparks->startLifetime = {0.35f, 0.8f};
-    sparks->startSize = {0.3f, 0.5f};
+    sparks->startLifetime = {0.4f, 0.9f};
+    sparks->startSize = {0.45f, 0.7f};
     sparks->startColor = {1.0f, 0.9f, 0.65f, 1.0f};
     sparks->colorOverLifetime = true;
     sparks->endColor = {1.0f, 0.3f, 0.05f};
@@ -83,7 +83,7 @@ CrashReaction* CrashReaction::AddTo(Engine::Transform* root, float noseZ) {
     ember->shapeRadius = 0.8f;
     ember->startSpeed = {2.0f, 7.0f};
     ember->startLifetime = {0.6f, 1.1f};
-    ember->startSize = {0.35f, 0.6f};
+    ember->startSize = {0.5f, 0.8f};
     ember->startColor = {1.0f, 0.7f, 0.3f, 1.0f};
     ember->colorOverLifetime = true;
     ember->endColor = {0.9f, 0.12f, 0.04f};
@@ -96,8 +96,8 @@ CrashReaction* CrashReaction::AddTo(Engine::Transform* root, float noseZ) {
     Engine::ParticleSystem* flash = SparkSystem(flashObject, 2);
     flash->shape = Engine::ParticleSystem::Shape::Point;
     flash->startSpeed = 0.0f;
-    flash->startLifetime = {0.16f, 0.24f};
-    flash->startSize = {5.0f, 6.5f};
+    flash->startLifetime = {0.22f, 0.3f};
+    flash->startSize = {6.0f, 7.5f};
     flash->startColor = {1.0f, 0.85f, 0.55f, 0.85f};
     flash->sizeAtEnd = 1.6f;
 
