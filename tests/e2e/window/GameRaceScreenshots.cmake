@@ -62,17 +62,7 @@ set(result_args --size 540,1170 --not-blank)
 foreach(pair "1;lobby_args" "2;race_args" "3;result_args")
   list(GET pair 0 index)
   list(GET pair 1 args_var)
-  set(png "${OUT_DIR}/race-${index}.png")
-  if(NOT EXISTS "${png}")
-    message("${run_out}${run_err}")
-    message(FATAL_ERROR "no screenshot was written to ${png}")
-  endif()
-  execute_process(COMMAND ${PROBE} ${png} ${${args_var}}
-    RESULT_VARIABLE probe_status OUTPUT_VARIABLE probe_out ERROR_VARIABLE probe_err)
-  message("${png}:\n${probe_out}${probe_err}")
-  if(NOT probe_status EQUAL 0)
-    message(FATAL_ERROR "the screenshot ${png} does not show what was expected")
-  endif()
+  window_test_check_screenshot("${OUT_DIR}/race-${index}.png" "${run_out}${run_err}" ${${args_var}})
 endforeach()
 
 # The climax never hides the car or the lanes: the middle of the screen, where the car drives and the

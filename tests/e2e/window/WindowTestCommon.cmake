@@ -18,14 +18,19 @@ macro(window_test_need_xvfb)
   endif()
 endmacro()
 
-# Fails the script unless the window run wrote the PNG and it is a full phone-sized frame of varied
-# colour (the probe's checks); `log` is the run's output, shown when it did not.
+# Fails the script unless the window run wrote the PNG and the probe accepts it; `log` is the run's output,
+# shown when the PNG is missing. The probe's checks follow `log` (default: a full phone-sized frame of
+# varied colour).
 function(window_test_check_screenshot png log)
   if(NOT EXISTS "${png}")
     message("${log}")
     message(FATAL_ERROR "no screenshot was written to ${png}")
   endif()
-  execute_process(COMMAND ${PROBE} ${png} --size 540,1170 --not-blank --colours 48
+  set(checks ${ARGN})
+  if(NOT checks)
+    set(checks --size 540,1170 --not-blank --colours 48)
+  endif()
+  execute_process(COMMAND ${PROBE} ${png} ${checks}
     RESULT_VARIABLE probe_status OUTPUT_VARIABLE probe_out ERROR_VARIABLE probe_err)
   message("${png}:\n${probe_out}${probe_err}")
   if(NOT probe_status EQUAL 0)
