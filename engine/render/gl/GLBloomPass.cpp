@@ -11,8 +11,10 @@
 namespace Engine {
 namespace {
 
-// Smallest target edge worth blurring into, pixels.
-constexpr int kMinLevelEdge = 8;
+// How much of the near and far levels the glow adds: together as bright as the chain of four levels
+// the neon look was tuned with on a wide bright area, the far one carrying the halo.
+constexpr float kNearWeight = 2.0f;
+constexpr float kFarWeight = 3.0f;
 
 // A triangle covering the viewport, from the vertex index alone.
 const char* const kFullScreenVertex = R"(
@@ -24,79 +26,74 @@ void main() {
 }
 )";
 
-// The bright part of the half-size copy at quarter size: four bilinear taps a half-size texel off the
-// centre (a 4 x 4 box of the copy, so a thin line cannot flicker between taps), kept above a soft knee
-// below the threshold so glowing edges fade in rather than switch on.
-const char* const kBrightFragment = R"(
+// The part of a colour above the threshold, with a soft knee below it so glowing edges fade in rather
+// than switch on.
+const char* const kBrightFunction = R"(
+uniform float u_threshold;
+vec3 bright(vec3 c) {
+    float m = max(c.r, max(c.g, c.b));
+    float knee = max(u_threshold * 0.5, 1e-4);
+    float soft = clamp(m - u_threshold + knee, 0.0, 2.0 * knee);
+    soft = soft * soft / (4.0 * knee);
+    return c * (max(soft, m - u_threshold) / max(m, 1e-4));
+}
+)";
+
+// The near glow at quarter size from the half-size copy: four bilinear taps a half-size texel off the
+// centre (a 4 x 4 box of the copy, so a thin line cannot flicker between taps), then the bright part.
+const char* const kNearFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_src;
 uniform vec2 u_texel;
-uniform float u_threshold;
 out vec4 o_color;
 void main() {
     vec3 c = texture(u_src, v_uv + vec2(-1.0, -1.0) * u_texel).rgb;
     c += texture(u_src, v_uv + vec2(1.0, -1.0) * u_texel).rgb;
     c += texture(u_src, v_uv + vec2(-1.0, 1.0) * u_texel).rgb;
     c += texture(u_src, v_uv + vec2(1.0, 1.0) * u_texel).rgb;
-    c *= 0.25;
-    float m = max(c.r, max(c.g, c.b));
-    float knee = max(u_threshold * 0.5, 1e-4);
-    float soft = clamp(m - u_threshold + knee, 0.0, 2.0 * knee);
-    soft = soft * soft / (4.0 * knee);
-    float w = max(soft, m - u_threshold) / max(m, 1e-4);
-    o_color = vec4(c * w, 1.0);
+    o_color = vec4(bright(c * 0.25), 1.0);
 }
 )";
 
-// Halving: the centre and four diagonal taps between texels.
-const char* const kDownFragment = R"(
+// The far glow at a sixteenth of the size straight from the half-size copy: an 8 x 8 grid of bilinear
+// taps on texel corners (a 16 x 16 box of the copy, twice the output texel, so nothing aliases), each
+// thresholded on its own 4 x 4 box of the frame as the near glow is.
+const char* const kFarFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_src;
 uniform vec2 u_texel;
 out vec4 o_color;
 void main() {
-    vec3 c = texture(u_src, v_uv).rgb * 4.0;
-    c += texture(u_src, v_uv + vec2(-1.0, -1.0) * u_texel).rgb;
-    c += texture(u_src, v_uv + vec2(1.0, -1.0) * u_texel).rgb;
-    c += texture(u_src, v_uv + vec2(-1.0, 1.0) * u_texel).rgb;
-    c += texture(u_src, v_uv + vec2(1.0, 1.0) * u_texel).rgb;
-    o_color = vec4(c * 0.125, 1.0);
+    vec3 c = vec3(0.0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            c += bright(texture(u_src, v_uv + (vec2(float(x), float(y)) * 2.0 - 7.0) * u_texel).rgb);
+    o_color = vec4(c * (1.0 / 64.0), 1.0);
 }
 )";
 
-// Doubling: a tent of eight taps around the point, added onto the next larger level.
-const char* const kUpFragment = R"(
-in vec2 v_uv;
-uniform sampler2D u_src;
-uniform vec2 u_texel;
-out vec4 o_color;
-void main() {
-    vec3 c = texture(u_src, v_uv + vec2(-2.0, 0.0) * u_texel).rgb;
-    c += texture(u_src, v_uv + vec2(2.0, 0.0) * u_texel).rgb;
-    c += texture(u_src, v_uv + vec2(0.0, -2.0) * u_texel).rgb;
-    c += texture(u_src, v_uv + vec2(0.0, 2.0) * u_texel).rgb;
-    c += texture(u_src, v_uv + vec2(-1.0, -1.0) * u_texel).rgb * 2.0;
-    c += texture(u_src, v_uv + vec2(1.0, -1.0) * u_texel).rgb * 2.0;
-    c += texture(u_src, v_uv + vec2(-1.0, 1.0) * u_texel).rgb * 2.0;
-    c += texture(u_src, v_uv + vec2(1.0, 1.0) * u_texel).rgb * 2.0;
-    o_color = vec4(c / 12.0, 1.0);
-}
-)";
-
-// The glow onto the screen from the quarter-size level: four bilinear taps half a texel off the
-// centre (a tent over 3 x 3 texels, so the fourfold enlargement shows no texel grid), added.
+// The glow onto the screen: the near level in one bilinear tap, the far one in four half a texel off
+// the centre (a tent over 3 x 3 texels, so its sixteenfold enlargement shows no texel grid), added. Both
+// live in one atlas; each tap is kept half a texel inside its own level's rectangle.
 const char* const kCompositeFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_src;
-uniform vec2 u_texel;
-uniform float u_intensity;
+uniform vec4 u_near;    // xy origin, zw size of the near level, atlas units
+uniform vec4 u_far;     // the same for the far level
+uniform vec4 u_clamp;   // half an atlas texel inside each level: near max xy, far max xy
+uniform vec2 u_texel;    // one atlas texel
+uniform vec2 u_weights; // near, far (intensity included)
 out vec4 o_color;
+vec3 far(vec2 uv) {
+    return texture(u_src, clamp(uv, u_far.xy + u_texel * 0.5, u_clamp.zw)).rgb;
+}
 void main() {
-    vec3 c = texture(u_src, v_uv + vec2(-0.5, -0.5) * u_texel).rgb;
-    c += texture(u_src, v_uv + vec2(0.5, -0.5) * u_texel).rgb;
-    c += texture(u_src, v_uv + vec2(-0.5, 0.5) * u_texel).rgb;
-    c += texture(u_src, v_uv + vec2(0.5, 0.5) * u_texel).rgb;
-    o_color = vec4(c * (0.25 * u_intensity), 1.0);
+    vec2 uvNear = clamp(u_near.xy + v_uv * u_near.zw, u_near.xy + u_texel * 0.5, u_clamp.xy);
+    vec3 n = texture(u_src, uvNear).rgb;
+    vec2 uf = u_far.xy + v_uv * u_far.zw;
+    vec3 f = far(uf + vec2(-0.5, -0.5) * u_texel) + far(uf + vec2(0.5, -0.5) * u_texel) +
+             far(uf + vec2(-0.5, 0.5) * u_texel) + far(uf + vec2(0.5, 0.5) * u_texel);
+    o_color = vec4(n * u_weights.x + f * (0.25 * u_weights.y), 1.0);
 }
 )";
 
@@ -148,12 +145,11 @@ std::string GLBloomPass::Unsupported(const Capabilities& caps, glm::ivec2 screen
 std::unique_ptr<GLBloomPass> GLBloomPass::Create(bool gles, std::string* error) {
     std::unique_ptr<GLBloomPass> pass(new GLBloomPass());
     const std::string header = Shaders::Header(gles);
-    pass->m_bright = GLShaderProgram::Build("glow bright", header, kFullScreenVertex, kBrightFragment, error);
-    if (pass->m_bright)
-        pass->m_down = GLShaderProgram::Build("glow down", header, kFullScreenVertex, kDownFragment, error);
-    if (pass->m_down)
-        pass->m_up = GLShaderProgram::Build("glow up", header, kFullScreenVertex, kUpFragment, error);
-    if (pass->m_up)
+    const std::string withBright = header + kBrightFunction;
+    pass->m_near = GLShaderProgram::Build("glow near", withBright, kFullScreenVertex, kNearFragment, error);
+    if (pass->m_near)
+        pass->m_far = GLShaderProgram::Build("glow far", withBright, kFullScreenVertex, kFarFragment, error);
+    if (pass->m_far)
         pass->m_composite =
             GLShaderProgram::Build("glow composite", header, kFullScreenVertex, kCompositeFragment, error);
     if (!pass->m_composite)
@@ -169,18 +165,16 @@ GLBloomPass::~GLBloomPass() {
 }
 
 void GLBloomPass::Release() {
-    for (int i = 0; i < kMaxLevels; ++i) {
-        if (m_fbo[i])
-            glDeleteFramebuffers(1, &m_fbo[i]);
-        if (m_tex[i])
-            glDeleteTextures(1, &m_tex[i]);
-        m_fbo[i] = m_tex[i] = 0;
+    for (unsigned* fbo : {&m_copyFbo, &m_atlasFbo}) {
+        if (*fbo)
+            glDeleteFramebuffers(1, fbo);
+        *fbo = 0;
     }
-    if (m_copyFbo)
-        glDeleteFramebuffers(1, &m_copyFbo);
-    if (m_copyTex)
-        glDeleteTextures(1, &m_copyTex);
-    m_copyFbo = m_copyTex = 0;
+    for (unsigned* tex : {&m_copyTex, &m_atlasTex}) {
+        if (*tex)
+            glDeleteTextures(1, tex);
+        *tex = 0;
+    }
     m_levels = 0;
     m_builtFor = {0, 0};
 }
@@ -189,34 +183,30 @@ bool GLBloomPass::Resize(glm::ivec2 size) {
     if (size == m_builtFor && m_levels > 0)
         return true;
     Release();
-    glm::ivec2 s = glm::max((size + 1) / 2, glm::ivec2(1));
-    m_copySize = s;
-    Target(m_copyTex, m_copyFbo, s, false);
+    m_copySize = glm::max((size + 1) / 2, glm::ivec2(1));
+    m_nearSize = glm::max((m_copySize + 1) / 2, glm::ivec2(1));
+    m_farSize = glm::max((m_nearSize + 3) / 4, glm::ivec2(1));
+    // Both levels share one target, side by side with a texel between: a software rasteriser pays for
+    // every change of target far more than for its pixels (its threads meet at each one), and the two
+    // draws into one target need no such meeting between them.
+    m_atlasSize = {m_nearSize.x + 1 + m_farSize.x, std::max(m_nearSize.y, m_farSize.y)};
+    Target(m_copyTex, m_copyFbo, m_copySize, false);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    // The chain starts at a quarter: every level costs a pass, and a software rasteriser pays for each
-    // one far more than its pixels (its threads meet at every change of target).
-    s = glm::max((s + 1) / 2, glm::ivec2(1));
-    for (int i = 0; i < kMaxLevels && complete; ++i) {
-        if (i > 0 && std::min(s.x, s.y) < kMinLevelEdge)
-            break;
-        m_sizes[i] = s;
-        Target(m_tex[i], m_fbo[i], s, true);
+    if (complete) {
+        Target(m_atlasTex, m_atlasFbo, m_atlasSize, true);
         complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        ++m_levels;
-        s = glm::max((s + 1) / 2, glm::ivec2(1));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
         Release();
         return false;
     }
+    m_levels = kLevels;
     m_builtFor = size;
     return true;
 }
 
-void GLBloomPass::DrawTo(int level, glm::ivec2 size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, level < 0 ? 0 : m_fbo[level]);
-    glViewport(0, 0, size.x, size.y);
+void GLBloomPass::Draw() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++m_lastDraws;
 }
@@ -225,14 +215,13 @@ bool GLBloomPass::Apply(glm::ivec2 origin, glm::ivec2 size, const BloomSettings&
     m_lastDraws = 0;
     if (size.x <= 0 || size.y <= 0 || !Resize(size))
         return false;
-    const glm::ivec2 half = m_copySize;
 
     // The region, halved by the blit's linear filter.
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_copyFbo);
-    glBlitFramebuffer(origin.x, origin.y, origin.x + size.x, origin.y + size.y, 0, 0, half.x, half.y,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(origin.x, origin.y, origin.x + size.x, origin.y + size.y, 0, 0, m_copySize.x,
+                      m_copySize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -240,44 +229,43 @@ bool GLBloomPass::Apply(glm::ivec2 origin, glm::ivec2 size, const BloomSettings&
     glDisable(GL_BLEND);
     glBindVertexArray(m_vao);
     glActiveTexture(GL_TEXTURE0);
-
-    m_bright->Use();
-    m_bright->Set("u_src", 0);
-    m_bright->Set("u_threshold", std::clamp(settings.threshold, 0.0f, 1.0f));
-    m_bright->Set("u_texel", 1.0f / glm::vec2(half));
     glBindTexture(GL_TEXTURE_2D, m_copyTex);
-    DrawTo(0, m_sizes[0]);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_atlasFbo);
 
-    m_down->Use();
-    m_down->Set("u_src", 0);
-    for (int i = 1; i < m_levels; ++i) {
-        m_down->Set("u_texel", 0.5f / glm::vec2(m_sizes[i - 1]));
-        glBindTexture(GL_TEXTURE_2D, m_tex[i - 1]);
-        DrawTo(i, m_sizes[i]);
-    }
+    // Both levels from the copy, so neither waits for the other.
+    const float threshold = std::clamp(settings.threshold, 0.0f, 1.0f);
+    const glm::vec2 copyTexel = 1.0f / glm::vec2(m_copySize);
+    m_near->Use();
+    m_near->Set("u_src", 0);
+    m_near->Set("u_threshold", threshold);
+    m_near->Set("u_texel", copyTexel);
+    glViewport(0, 0, m_nearSize.x, m_nearSize.y);
+    Draw();
+    m_far->Use();
+    m_far->Set("u_src", 0);
+    m_far->Set("u_threshold", threshold);
+    m_far->Set("u_texel", copyTexel);
+    glViewport(m_nearSize.x + 1, 0, m_farSize.x, m_farSize.y);
+    Draw();
 
-    // Each level adds its blur onto the next larger one, so level 0 ends with every radius.
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
-    m_up->Use();
-    m_up->Set("u_src", 0);
-    for (int i = m_levels - 1; i > 0; --i) {
-        m_up->Set("u_texel", 0.5f / glm::vec2(m_sizes[i]));
-        glBindTexture(GL_TEXTURE_2D, m_tex[i]);
-        DrawTo(i - 1, m_sizes[i - 1]);
-    }
-
+    const glm::vec2 atlas(m_atlasSize);
+    const glm::vec2 texel = 1.0f / atlas;
+    const glm::vec2 farOrigin = glm::vec2(static_cast<float>(m_nearSize.x + 1), 0.0f) / atlas;
+    const glm::vec2 nearExtent = glm::vec2(m_nearSize) / atlas, farExtent = glm::vec2(m_farSize) / atlas;
+    const float intensity = std::max(settings.intensity, 0.0f);
     m_composite->Use();
     m_composite->Set("u_src", 0);
-    // Each level adds its light once: without the half-size level the sum is a level short, which a
-    // quarter more gives back (the glow as bright as the neon look was tuned with).
-    m_composite->Set("u_intensity", std::max(settings.intensity, 0.0f) * 1.25f);
-    m_composite->Set("u_texel", 1.0f / glm::vec2(m_sizes[0]));
-    glBindTexture(GL_TEXTURE_2D, m_tex[0]);
+    m_composite->Set("u_texel", texel);
+    m_composite->Set("u_near", glm::vec4(0.0f, 0.0f, nearExtent));
+    m_composite->Set("u_far", glm::vec4(farOrigin, farExtent));
+    m_composite->Set("u_clamp", glm::vec4(nearExtent - texel * 0.5f, farOrigin + farExtent - texel * 0.5f));
+    m_composite->Set("u_weights", glm::vec2(kNearWeight, kFarWeight) * intensity);
+    glBindTexture(GL_TEXTURE_2D, m_atlasTex);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(origin.x, origin.y, size.x, size.y);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++m_lastDraws;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    Draw();
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

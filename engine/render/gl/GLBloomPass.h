@@ -11,9 +11,10 @@ namespace Engine {
 
 class GLShaderProgram;
 
-// The glow: the bright parts of a region of the default framebuffer (blitted to half size), blurred over
-// a chain of ever smaller half-float targets (a quarter down to a 32nd) and added back onto the region.
-// Within the GL ES 3.0 subset: a framebuffer blit, full-screen triangles, RGBA16F colour targets.
+// The glow: the bright parts of a region of the default framebuffer (blitted to half size), gathered into
+// a near level at a quarter of the size and a far one at a sixteenth (both in one half-float target) and
+// added back onto the region. Three changes of target in all: on a software rasteriser each costs more
+// than its pixels. Within the GL ES 3.0 subset: a framebuffer blit, full-screen triangles, RGBA16F.
 class GLBloomPass {
 public:
     // What the context offers that the pass needs.
@@ -37,26 +38,25 @@ public:
     // false (and nothing drawn) when its targets cannot be made at this size. Leaves blending off and
     // the default framebuffer bound with the region as viewport.
     bool Apply(glm::ivec2 origin, glm::ivec2 size, const BloomSettings& settings);
-    // Targets in the chain at the last size (0 before the first Apply).
+    // Levels of blur at the last size (0 before the first Apply).
     int levels() const { return m_levels; }
     // Full-screen draws of the last Apply.
     int lastDraws() const { return m_lastDraws; }
 
-    static constexpr int kMaxLevels = 4;
+    static constexpr int kLevels = 2;
 
 private:
     GLBloomPass() = default;
     bool Resize(glm::ivec2 size);
     void Release();
-    void DrawTo(int level, glm::ivec2 size);
+    void Draw();
 
-    std::unique_ptr<GLShaderProgram> m_bright, m_down, m_up, m_composite;
+    std::unique_ptr<GLShaderProgram> m_near, m_far, m_composite;
     unsigned m_vao = 0;
     unsigned m_copyTex = 0, m_copyFbo = 0;
-    unsigned m_tex[kMaxLevels] = {}, m_fbo[kMaxLevels] = {};
-    glm::ivec2 m_sizes[kMaxLevels] = {};
+    unsigned m_atlasTex = 0, m_atlasFbo = 0;
     glm::ivec2 m_builtFor{0, 0};
-    glm::ivec2 m_copySize{0, 0};
+    glm::ivec2 m_copySize{0, 0}, m_nearSize{0, 0}, m_farSize{0, 0}, m_atlasSize{0, 0};
     int m_levels = 0;
     int m_lastDraws = 0;
 };
