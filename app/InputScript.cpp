@@ -66,8 +66,9 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
             return "unknown member \"" + it.key() + "\" (only \"actions\")";
 
     static const std::set<std::string> kMembers = {
-        "at", "state", "view", "shown", "crash",      "after",  "repeat", "touch", "drag",    "click",
-        "in", "quit",  "key",  "type",  "screenshot", "frames", "expect", "text",  "matches", "sprite"};
+        "at",     "state",      "view",   "shown",  "gone", "crash",   "after",
+        "repeat", "touch",      "drag",   "click",  "in",   "quit",    "key",
+        "type",   "screenshot", "frames", "expect", "text", "matches", "sprite"};
     std::vector<Action> actions;
     int index = 0;
     for (const json& j : root["actions"]) {
@@ -83,9 +84,9 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
 
         const int triggers = static_cast<int>(j.contains("at")) + static_cast<int>(j.contains("state")) +
                              static_cast<int>(j.contains("view")) + static_cast<int>(j.contains("shown")) +
-                             static_cast<int>(j.contains("crash"));
+                             static_cast<int>(j.contains("gone")) + static_cast<int>(j.contains("crash"));
         if (triggers != 1)
-            return where + "needs exactly one of \"at\", \"state\", \"view\", \"shown\", \"crash\"";
+            return where + "needs exactly one of \"at\", \"state\", \"view\", \"shown\", \"gone\", \"crash\"";
         if (j.contains("in") && (!j["in"].is_string() || j["in"].get<std::string>().empty()))
             return where + "\"in\" needs a view name";
         if (j.contains("at")) {
@@ -103,6 +104,11 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
                 return where + "\"view\" needs a view name such as \"ReviveView\"";
             a.trigger = Trigger::View;
             a.name = j["view"].get<std::string>();
+        } else if (j.contains("gone")) {
+            if (!j["gone"].is_string() || j["gone"].get<std::string>().empty())
+                return where + "\"gone\" needs the name of a view or root object such as \"SplashView\"";
+            a.trigger = Trigger::Gone;
+            a.name = j["gone"].get<std::string>();
         } else if (j.contains("crash")) {
             if (!j["crash"].is_number_integer() || j["crash"].get<int>() < 1)
                 return where + "\"crash\" needs which crash of the run, a whole number >= 1";
@@ -125,7 +131,7 @@ std::string InputScript::Parse(const std::string& text, InputScript& out) {
             if (!j["repeat"].is_boolean())
                 return where + "\"repeat\" needs true or false";
             if ((a.trigger == Trigger::At || a.trigger == Trigger::Crash) && j["repeat"].get<bool>())
-                return where + "\"repeat\" goes with \"state\", \"view\" or \"shown\"";
+                return where + "\"repeat\" goes with \"state\", \"view\", \"shown\" or \"gone\"";
             a.repeat = j["repeat"].get<bool>();
         }
 

@@ -21,9 +21,11 @@ namespace TempoDrive {
 // Each action has one trigger: "at" (seconds of unscaled time since start), "state" (a race state's
 // name, on entry), "view" (a view's name, once it is open and shown), "shown" (the path of a control in
 // the open view named by "in", once it shows: for what the game does in its own time, such as a scan on a
-// worker thread) or "crash" n (the run's n-th crash, from 1: a race life lost to an obstacle); "after"
-// delays it (seconds, default 0) and "repeat": true fires it on every entry of the
-// state, opening of the view or showing of the control (otherwise once). And one deed: "touch" [x, y] (a
+// worker thread), "gone" (a view's name, or the name of a root object such as the launch screen's
+// "SplashView": once what showed is closed, hidden or destroyed; never if it never showed) or "crash" n
+// (the run's n-th crash, from 1: a race life lost to an obstacle); "after" delays it (seconds, default 0)
+// and "repeat": true fires it on every entry of the state, opening of the view, showing of the control
+// or going of the view (otherwise once). And one deed: "touch" [x, y] (a
 // press and release), "drag" {"from", "by", "seconds"} (a press, moves every frame, release), "click"
 // "path/of/control" (inside the trigger's view, or the view named by "in"), "screenshot" "file.png" (window
 // runs: a PNG of the frame; with "frames": n, of n frames in a row as file-1.png ... file-n.png), "key"
@@ -35,13 +37,13 @@ namespace TempoDrive {
 // its top-left corner.
 class InputScript {
 public:
-    enum class Trigger { At, State, View, Shown, Crash };
+    enum class Trigger { At, State, View, Shown, Gone, Crash };
     enum class Deed { Touch, Drag, Click, Screenshot, Key, Type, Expect, Quit };
 
     struct Action {
         Trigger trigger = Trigger::At;
         double at = 0.0;   // Trigger::At
-        std::string name;  // state or view name; shown: the control's path (its view in `view`)
+        std::string name;  // state, view or gone name; shown: the control's path (its view in `view`)
         int crash = 0;     // Trigger::Crash: which crash of the run, from 1
         double after = 0.0;
         bool repeat = false;

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screenshot.h"
@@ -74,6 +76,36 @@ void ScriptPlayer::WatchControls(double now) {
     }
 }
 
+// A view of the view system, open and shown, or an active root object of a loaded scene: the launch
+// screen is such an object, drawn under the views until the first race is ready.
+bool ScriptPlayer::Showing(const std::string& name) {
+    if (GameApp::started()) {
+        auto* ui = NimbusFramework::UISystem::Instance();
+        if (ui->Contains(name)) {
+            NimbusFramework::BaseView* view = ui->Get(name);
+            if (view && view->gameObject()->activeInHierarchy())
+                return true;
+        }
+    }
+    for (Engine::Scene* scene : Engine::Runtime::Instance().scenes().loadedScenes())
+        for (Engine::GameObject* root : scene->GetRootGameObjects())
+            if (root->name() == name && root->activeInHierarchy())
+                return true;
+    return false;
+}
+
+void ScriptPlayer::WatchGone(double now) {
+    for (const auto& action : m_script.actions()) {
+        if (action.trigger != InputScript::Trigger::Gone)
+            continue;
+        const bool shown = Showing(action.name);
+        const size_t i = static_cast<size_t>(action.index - 1);
+        if (!shown && m_shown[i])
+            Arm(action, now);
+        m_shown[i] = shown;
+    }
+}
+
 std::string ScriptPlayer::CheckExpectation(const InputScript::Action& action) {
     std::string error;
     Engine::GameObject* control = InputDriver::FindControl(action.view, action.control, &error);
@@ -127,6 +159,7 @@ void ScriptPlayer::Update() {
     WatchViews(now);
     WatchCrashes(now);
     WatchControls(now);
+    WatchGone(now);
 
     // Due actions in the order they became due, then in file order.
     std::stable_sort(m_pending.begin(), m_pending.end(),

@@ -39,6 +39,9 @@ private:
     // Arms "shown" actions whose control came into view this frame.
     void WatchControls(double now);
     void WatchCrashes(double now);
+    // Arms "gone" actions whose view or root object showed last frame and no longer does.
+    void WatchGone(double now);
+    static bool Showing(const std::string& name);
     // Empty when the expectation holds, else what was found instead.
     static std::string CheckExpectation(const InputScript::Action& action);
 
@@ -46,7 +49,8 @@ private:
     RunReport& m_report;
     InputDriver m_input;
     std::vector<bool> m_fired;  // per action: once-only actions already armed
-    std::vector<bool> m_shown;  // per action: a "shown" action's control showed last frame
+    std::vector<bool> m_shown;  // per action: a "shown" action's control, or a "gone" action's view, showed
+                                // last frame
     std::vector<Pending> m_pending;
     std::vector<std::string> m_openViews;
     int m_lastLife = -1;                         // the race's lives at the last frame

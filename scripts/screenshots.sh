@@ -6,7 +6,8 @@
 #
 # A new player's first race gives the race, the climax (the frame of four with the brightest beams) and
 # the result (its panel settled, before the
-# unlock pop-up opens over it); a second race of the same player gives the lobby and a crash (into the
+# unlock pop-up opens over it); a second race of the same player gives the lobby (once the launch
+# screen, drawn under the lobby's views until its bar has filled, is gone) and a crash (into the
 # first obstacle after 12 s): frames from 0.03 s to 0.28 s after the hit, of which the one with the
 # most sparks is kept. SCREENSHOTS_DIR writes elsewhere than
 # docs/screenshots.
@@ -50,7 +51,7 @@ if [ -n "$GARAGE_CLICK" ]; then
 fi
 cat >"$work/second.json" <<EOF
 {"actions": [
-  {"state": "GameReadyState", "after": 0.4, "screenshot": "$work/lobby.png"},
+  {"gone": "SplashView", "after": 0.1, "screenshot": "$work/lobby.png"},
   {"crash": 1, "after": 0.03, "screenshot": "$work/crash-1.png"},
   {"crash": 1, "after": 0.08, "screenshot": "$work/crash-2.png"},
   {"crash": 1, "after": 0.14, "screenshot": "$work/crash-3.png"},

@@ -41,8 +41,8 @@ TEST(InputScriptTest, ReadsTimedAndTriggeredActions) {
     EXPECT_EQ(a[5].frames, 3);
 }
 
-// Waiting for a control to show, and checking what controls show.
-TEST(InputScriptTest, ReadsShownTriggersAndExpectations) {
+// Waiting for a control to show or a view to go, and checking what controls show.
+TEST(InputScriptTest, ReadsShownAndGoneTriggersAndExpectations) {
     InputScript script;
     const std::string error = InputScript::Parse(R"({"actions": [
         {"shown": "Main/MyMusicBar/Progress", "in": "MusicListView", "expect": "Main/MyMusicBar/TxtStatus",
@@ -50,12 +50,13 @@ TEST(InputScriptTest, ReadsShownTriggersAndExpectations) {
         {"view": "MusicListView", "after": 1, "expect": "Main/List/Content/ObjMusicItem/ImgHead",
          "sprite": "MY-0123456789abcdef", "text": "x"},
         {"shown": "Main/List/Content/ObjMusicItem", "in": "MusicListView", "repeat": true,
-         "click": "Main/List/Content/ObjMusicItem/BtnStart"}
+         "click": "Main/List/Content/ObjMusicItem/BtnStart"},
+        {"gone": "SplashView", "after": 0.5, "repeat": true, "click": "Menu/BtnStart", "in": "GameView"}
     ]})",
                                                  script);
     ASSERT_EQ(error, "");
     const auto& a = script.actions();
-    ASSERT_EQ(a.size(), 3u);
+    ASSERT_EQ(a.size(), 4u);
     EXPECT_EQ(a[0].trigger, InputScript::Trigger::Shown);
     EXPECT_EQ(a[0].name, "Main/MyMusicBar/Progress");
     EXPECT_EQ(a[0].view, "MusicListView");
@@ -69,6 +70,12 @@ TEST(InputScriptTest, ReadsShownTriggersAndExpectations) {
     EXPECT_TRUE(a[2].repeat);
     EXPECT_EQ(a[2].deed, InputScript::Deed::Click);
     EXPECT_EQ(a[2].view, "MusicListView");
+    // A gone view's name is the trigger's; a control to click is in the view named by "in".
+    EXPECT_EQ(a[3].trigger, InputScript::Trigger::Gone);
+    EXPECT_EQ(a[3].name, "SplashView");
+    EXPECT_EQ(a[3].view, "GameView");
+    EXPECT_DOUBLE_EQ(a[3].after, 0.5);
+    EXPECT_TRUE(a[3].repeat);
 }
 
 TEST(InputScriptTest, AWrongScriptIsRefusedWithTheActionAndWhatIsWrong) {
@@ -111,6 +118,12 @@ TEST(InputScriptTest, AWrongScriptIsRefusedWithTheActionAndWhatIsWrong) {
         {R"({"actions": [{"shown": "", "in": "HomeView", "quit": true}]})", "\"shown\" needs the path"},
         {R"({"actions": [{"at": 1, "shown": "Main/Bar", "in": "HomeView", "quit": true}]})",
          "needs exactly one of"},
+        {R"({"actions": [{"gone": "", "quit": true}]})", "\"gone\" needs the name"},
+        {R"({"actions": [{"gone": ["SplashView"], "quit": true}]})", "\"gone\" needs the name"},
+        {R"({"actions": [{"gone": "LoadingView", "view": "GameView", "quit": true}]})",
+         "needs exactly one of"},
+        // The view that went holds no controls to click.
+        {R"({"actions": [{"gone": "LoadingView", "click": "Main/Btn"}]})", "\"click\" needs the view"},
         {R"({"actions": [{"at": 1, "expect": "Main/TxtName"}]})", "\"expect\" needs the view"},
         {R"({"actions": [{"view": "HomeView", "click": "Main/Btn", "text": "x"}]})",
          "\"text\" goes with \"expect\""},
