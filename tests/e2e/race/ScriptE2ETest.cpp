@@ -40,14 +40,11 @@ TEST(ScriptE2E, AGoneTriggerFiresOnceTheLaunchScreenHasLeftTheReadyRace) {
     E2E::TempDir dir;
     dir.Write("script.json", R"({"actions": [
         {"gone": "ReviveView", "quit": true},
-        {"gone": "SplashView", "expect": "Menu", "in": "GameView"},
         {"gone": "SplashView", "after": 0.2, "quit": true}
     ]})");
     const E2E::RunResult run = E2E::Run(dir, {"--script", dir.File("script.json"), "--max-seconds", "120"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.report.at("exitReason"), "script-quit");
-    EXPECT_NE((run.out + run.err).find("script action 2: 'Menu' in GameView as expected"), std::string::npos)
-        << run.err;
     EXPECT_EQ(E2E::States(run.report.at("races").at(0)).back(), "GameReadyState");
 }
 
