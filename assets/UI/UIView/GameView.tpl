@@ -2342,6 +2342,19 @@
           ]
         },
         {
+          "name": "ClickStartPlate",
+          "rect": {
+            "anchorMin": [0.5, 0],
+            "anchorMax": [0.5, 0],
+            "pivot": [0.5, 0.5],
+            "pos": [0, 640],
+            "size": [600, 116]
+          },
+          "components": [
+            {"type": "Image", "color": "#070A18B8", "raycastTarget": false, "sprite": "UI/Lobby/ButtonFace"}
+          ]
+        },
+        {
           "name": "TxtClickStart",
           "rect": {
             "anchorMin": [0.5, 0],
@@ -2373,7 +2386,7 @@
                       "path": "",
                       "property": "alpha",
                       "ease": "InOutSine",
-                      "keys": [[0, 1], [0.8, 0.35], [1.6, 1]]
+                      "keys": [[0, 1], [0.8, 0.6], [1.6, 1]]
                     }
                   ]
                 }
