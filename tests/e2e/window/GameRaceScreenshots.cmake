@@ -55,9 +55,10 @@ if(NOT infinite_status EQUAL 0)
   message(FATAL_ERROR "the infinite run failed under xvfb-run (status ${infinite_status})")
 endif()
 
-# The score digits sit white in the top middle of the HUD; the road fills the lower half with colour.
+# The score digits sit bright in the top middle of the HUD (white, or gold while a pickup's score pops);
+# the road fills the lower half with colour.
 set(lobby_args --size 540,1170 --not-blank --colours 48)
-set(race_args --size 540,1170 --not-blank --colours 64 --ink 0.30,0.02,0.70,0.085,FFFFFF,0.02,0.7)
+set(race_args --size 540,1170 --not-blank --colours 64 --bright 0.36,0.02,0.64,0.085,0.04)
 set(result_args --size 540,1170 --not-blank)
 foreach(pair "1;lobby_args" "2;race_args" "3;result_args")
   list(GET pair 0 index)
