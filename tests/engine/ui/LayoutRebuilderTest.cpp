@@ -63,7 +63,8 @@ protected:
         Runtime::Instance().RunFrames(2);
     }
     void TearDown() override {
-        icon->setSprite(nullptr);
+        if (icon)  // the "child destroyed" case has freed it
+            icon->setSprite(nullptr);
         sprite.reset();
         CanvasFixture::TearDown();
     }
@@ -116,7 +117,11 @@ TEST_F(LayoutRebuilderTest, EveryChangeALayoutReadsIsLaidOutByTheNextFrame) {
          }},
         {"child reparented", [&] { return box; },
          [&] { icon->transform()->SetParent(wide->transform(), false); }},
-        {"child destroyed", [&] { return box; }, [&] { Runtime::Instance().Destroy(icon->gameObject()); }},
+        {"child destroyed", [&] { return box; },
+         [&] {
+             Runtime::Instance().Destroy(icon->gameObject());
+             icon = nullptr;
+         }},
         {"group anchors", [&] { return row; },
          [&] {
              Rect(panel)->setAnchorMax({0.5f, 1.0f});
