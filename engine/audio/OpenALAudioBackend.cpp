@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioStreamReader.h"
+#include "engine/audio/MixLimiter.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -22,10 +23,6 @@ constexpr unsigned kMapPersistent = OpenALStream::kMapPersistent;
 using BufferStorageFn = OpenALStream::BufferStorageFn;
 using MapBufferFn = OpenALStream::MapBufferFn;
 using UnmapBufferFn = OpenALStream::UnmapBufferFn;
-
-int16_t ToPcm16(float s) {
-    return AudioClip::ToPcm16(s);
-}
 
 const char* AlErrorText(ALenum e) {
     switch (e) {
@@ -59,7 +56,11 @@ bool OpenALAudioBackend::Open(const std::string& deviceName, std::string* error)
                                         : "no output device named '" + deviceName + "'";
         return false;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // The output's own limiter catches what separate voices add up to past full scale (sounds mixed into
+    // the music are limited before). The library enables it by itself only for integer outputs.
+    const ALCint limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    ALCcontext* context = alcCreateContext(
+        device, alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE ? limited : nullptr);
     if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
         if (error)
             *error = "the output device refused a context";
@@ -499,41 +500,34 @@ void OpenALAudioBackend::RenderFrames(const AudioClip& clip, int begin, int end,
 bool OpenALAudioBackend::WriteFrames(const AudioClip& clip, int begin, int end) {
     auto buffer = m_buffers.find(&clip);
     const auto mapped = m_mapped.find(&clip);
+    begin = std::max(begin, 0);
+    end = std::min(end, clip.samples());
     if (buffer == m_buffers.end() || (mapped == m_mapped.end() && !m_bufferSubData) || end <= begin)
         return false;
-    std::vector<float> mixed;
-    RenderFrames(clip, begin, end, mixed);
     const int outChannels = clip.channels() == 1 ? 1 : 2;
     const double rate = clip.sampleRate();
+    // The sum around the frames, as far as the limiter reads, with the sounds mixed in.
+    const MixLimiter limiter(clip.sampleRate());
+    const int lo = std::max(begin - limiter.historyFrames(), 0);
+    const int hi = std::min(end + limiter.lookAheadFrames(), clip.samples());
+    std::vector<float> sum;
+    RenderFrames(clip, lo, hi, sum);
+    std::vector<MixLimiter::Span> spans;
     if (auto it = m_mixed.find(&clip); it != m_mixed.end()) {
         for (const Mix& mix : it->second) {
-            if (!mix.sound || mix.end <= begin || mix.begin >= end)
+            if (!mix.sound || mix.end <= lo || mix.begin >= hi)
                 continue;
-            const AudioClip& sound = *mix.sound;
-            const int soundChannels = sound.channels();
-            const int soundFrames = sound.samples();
+            spans.push_back({mix.begin, mix.end});
             // Clip frame j sounds (j - mix.begin) / (rate * pitch) seconds after the mix starts.
-            const double step = static_cast<double>(sound.sampleRate()) / (rate * mix.pitch);
-            for (int j = std::max(begin, mix.begin); j < std::min(end, mix.end); ++j) {
-                const double t = (j - mix.begin) * step;
-                const int i0 = static_cast<int>(t);
-                if (i0 >= soundFrames)
-                    break;
-                const int i1 = std::min(i0 + 1, soundFrames - 1);
-                const float frac = static_cast<float>(t - i0);
-                for (int c = 0; c < outChannels; ++c) {
-                    const int sc = std::min(c, soundChannels - 1);
-                    const float a = sound.sample(i0, sc);
-                    const float b = sound.sample(i1, sc);
-                    mixed[static_cast<size_t>(j - begin) * outChannels + c] +=
-                        mix.gain * (a + (b - a) * frac);
-                }
-            }
+            const int start = std::max(lo, mix.begin);
+            OpenALStream::AddSound(*mix.sound,
+                                   static_cast<double>(mix.sound->sampleRate()) / (rate * mix.pitch),
+                                   start - mix.begin, std::min(hi, mix.end) - start, mix.gain, outChannels,
+                                   sum.data() + static_cast<size_t>(start - lo) * outChannels);
         }
     }
-    std::vector<int16_t> pcm(mixed.size());
-    for (size_t i = 0; i < mixed.size(); ++i)
-        pcm[i] = ToPcm16(mixed[i]);
+    std::vector<int16_t> pcm(static_cast<size_t>(end - begin) * outChannels);
+    limiter.Render(sum.data(), lo, hi - lo, outChannels, spans, begin, end, pcm.data());
     const ALsizei frameBytes = static_cast<ALsizei>(outChannels * sizeof(int16_t));
     if (mapped != m_mapped.end()) {
         std::copy(pcm.begin(), pcm.end(), mapped->second + static_cast<size_t>(begin) * outChannels);
@@ -552,13 +546,16 @@ void OpenALAudioBackend::RestoreMixed(const AudioClip& clip) {
         return;
     std::vector<Mix> mixes = std::move(it->second);
     m_mixed.erase(it);
+    // The limiter's reach about each sound goes back too.
+    const MixLimiter limiter(clip.sampleRate());
     for (const Mix& mix : mixes)
-        WriteFrames(clip, mix.begin, mix.end);
+        WriteFrames(clip, mix.begin - limiter.lookAheadFrames(), mix.end + limiter.historyFrames());
 }
 
 double OpenALAudioBackend::MixLeadSeconds() const {
-    // The same margin MixInto keeps: two mixer updates and the resampler's frames.
-    return (2.0 * m_updateFrames + 64.0) / m_deviceRate;
+    // The same margin MixInto keeps: two mixer updates and the resampler's frames, and the limiter's
+    // look-ahead before the sound (clip time, no longer at the races' pitches of 1 and more).
+    return (2.0 * m_updateFrames + 64.0) / m_deviceRate + MixLimiter::kLookAheadSeconds + 2.0 / m_deviceRate;
 }
 
 bool OpenALAudioBackend::MixInto(VoiceId voice, const AudioClip& sound, double at, float gain) {
@@ -589,14 +586,15 @@ bool OpenALAudioBackend::MixInto(VoiceId voice, const AudioClip& sound, double a
     ALint offset = 0;
     alGetSourcei(v.source, AL_SAMPLE_OFFSET, &offset);
     const double perUpdate = static_cast<double>(m_updateFrames) * v.pitch * rate / m_deviceRate;
-    if (begin < offset + static_cast<int>(std::ceil(2.0 * perUpdate)) + 64)
+    const MixLimiter limiter(clip.sampleRate());
+    if (begin - limiter.lookAheadFrames() < offset + static_cast<int>(std::ceil(2.0 * perUpdate)) + 64)
         return false;
     const double frames = static_cast<double>(sound.samples()) / sound.sampleRate() * rate * v.pitch;
     const int end = std::min(begin + static_cast<int>(std::ceil(frames)), clip.samples());
     if (end <= begin)
         return false;
     m_mixed[&clip].push_back(Mix{begin, end, &sound, gain, v.pitch});
-    if (!WriteFrames(clip, begin, end)) {
+    if (!WriteFrames(clip, begin - limiter.lookAheadFrames(), end + limiter.historyFrames())) {
         m_mixed[&clip].pop_back();
         return false;
     }

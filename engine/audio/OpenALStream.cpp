@@ -21,6 +21,7 @@ OpenALStream::OpenALStream(unsigned source, const AudioClip& clip, std::unique_p
       m_outChannels(m_channels == 1 ? 1 : 2),
       m_rate(m_reader->sampleRate()),
       m_length(std::min<int64_t>(m_reader->frames(), clip.samples())),
+      m_limiter(m_rate, kHistoryChunks * kChunkFrames),
       // The queue, and as much again behind it for the spectrum.
       m_window(m_channels, 2 * kChunkFrames * (kQueuedChunks + 1)) {}
 
@@ -151,27 +152,74 @@ void OpenALStream::UnqueueProcessed() {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(m_source, 1, &buffer);
         m_spare.push_back(buffer);
+        Chunk played = std::move(m_queue.front());
         m_queue.pop_front();
+        played.buffer = 0;
+        played.mapped = nullptr;
+        m_played.push_back(std::move(played));
+        if (m_played.size() > static_cast<size_t>(kHistoryChunks))
+            m_played.pop_front();
     }
 }
 
-void OpenALStream::Render(const Chunk& chunk, int64_t from, int64_t to, std::vector<int16_t>& out) const {
-    const int frames = static_cast<int>(to - from);
-    std::vector<float> mixed(chunk.dry.begin() + (from - chunk.first) * m_outChannels,
-                             chunk.dry.begin() + (to - chunk.first) * m_outChannels);
+void OpenALStream::Render(int64_t from, int64_t to, std::vector<int16_t>& out) const {
+    const int channels = m_outChannels;
+    // The limiter reads the sum around the frames: the chunks played and queued, with the sounds in.
+    const int64_t lo = std::max<int64_t>(from - m_limiter.historyFrames(), 0);
+    const int64_t hi = to + m_limiter.lookAheadFrames();
+    std::vector<MixLimiter::Span> spans;
+    for (const Mixed& m : m_mixes)
+        if (m.sound && m.end > lo && m.begin < hi)
+            spans.push_back({m.begin, m.end});
+    out.resize(static_cast<size_t>(to - from) * channels);
+    std::vector<float> sum(static_cast<size_t>(spans.empty() ? to - from : hi - lo) * channels, 0.0f);
+    const int64_t first = spans.empty() ? from : lo;
+    const int64_t last = spans.empty() ? to : hi;
+    for (const std::deque<Chunk>* chunks : {&m_played, &m_queue})
+        for (const Chunk& c : *chunks) {
+            const int64_t a = std::max(first, c.first), b = std::min(last, c.first + c.frames);
+            if (a < b)
+                std::copy(c.dry.begin() + (a - c.first) * channels, c.dry.begin() + (b - c.first) * channels,
+                          sum.begin() + (a - first) * channels);
+        }
     for (const Mixed& m : m_mixes) {
-        if (!m.sound || m.end <= from || m.begin >= to)
+        if (!m.sound || m.end <= first || m.begin >= last)
             continue;
-        const int64_t start = std::max(from, m.begin);
+        const int64_t start = std::max(first, m.begin);
         const double step =
             static_cast<double>(m.sound->sampleRate()) / (m_rate * static_cast<double>(m.pitch));
-        AddSound(*m.sound, step, start - m.begin, static_cast<int>(std::min(to, m.end) - start), m.gain,
-                 m_outChannels, mixed.data() + (start - from) * m_outChannels);
+        AddSound(*m.sound, step, start - m.begin, static_cast<int>(std::min(last, m.end) - start), m.gain,
+                 channels, sum.data() + (start - first) * channels);
     }
-    out.resize(mixed.size());
-    for (size_t i = 0; i < mixed.size(); ++i)
-        out[i] = AudioClip::ToPcm16(mixed[i]);
-    (void)frames;
+    m_limiter.Render(sum.data(), first, static_cast<int>(last - first), channels, spans, from, to,
+                     out.data());
+}
+
+bool OpenALStream::Writable(int64_t from, int64_t to) const {
+    return m_writers.subData || std::none_of(m_queue.begin(), m_queue.end(), [&](const Chunk& c) {
+               return c.first + c.frames > from && c.first < to && !c.mapped;
+           });
+}
+
+bool OpenALStream::Rewrite(int64_t from, int64_t to) {
+    alGetError();
+    std::vector<int16_t> pcm;
+    const ALsizei frameBytes = static_cast<ALsizei>(m_outChannels * sizeof(int16_t));
+    for (const Chunk& c : m_queue) {
+        const int64_t a = std::max(from, c.first), b = std::min(to, c.first + c.frames);
+        if (a >= b)
+            continue;
+        if (!c.mapped && !m_writers.subData)
+            continue;
+        Render(a, b, pcm);
+        if (c.mapped)
+            std::copy(pcm.begin(), pcm.end(), c.mapped + (a - c.first) * m_outChannels);
+        else
+            reinterpret_cast<PFNALBUFFERSUBDATASOFTPROC>(m_writers.subData)(
+                c.buffer, alFormat(), pcm.data(), static_cast<ALsizei>(a - c.first) * frameBytes,
+                static_cast<ALsizei>(b - a) * frameBytes);
+    }
+    return alGetError() == AL_NO_ERROR;
 }
 
 bool OpenALStream::QueueChunk() {
@@ -212,35 +260,43 @@ bool OpenALStream::QueueChunk() {
     chunk.frames = got;
     chunk.dry.resize(static_cast<size_t>(got) * m_outChannels);
     ToOutput(m_decoded.data(), got, m_channels, chunk.dry.data());
+    m_queue.push_back(std::move(chunk));
+    Chunk& queued = m_queue.back();
     std::vector<int16_t> pcm;
-    Render(chunk, chunk.first, chunk.first + got, pcm);
+    Render(queued.first, queued.first + got, pcm);
     const auto bytes = static_cast<ALsizei>(pcm.size() * sizeof(int16_t));
     // A buffer is stored again for every chunk it carries: unmapped first, mapped again after.
-    if (auto m = std::find(m_mappedBuffers.begin(), m_mappedBuffers.end(), chunk.buffer);
+    if (auto m = std::find(m_mappedBuffers.begin(), m_mappedBuffers.end(), queued.buffer);
         m != m_mappedBuffers.end()) {
-        reinterpret_cast<UnmapBufferFn>(m_writers.unmap)(chunk.buffer);
+        reinterpret_cast<UnmapBufferFn>(m_writers.unmap)(queued.buffer);
         m_mappedBuffers.erase(m);
     }
     bool stored = false;
     if (m_writers.storage && m_writers.map && m_writers.unmap) {
         alGetError();
-        reinterpret_cast<BufferStorageFn>(m_writers.storage)(chunk.buffer, alFormat(), pcm.data(), bytes,
+        reinterpret_cast<BufferStorageFn>(m_writers.storage)(queued.buffer, alFormat(), pcm.data(), bytes,
                                                              m_rate, kMapWrite | kMapPersistent);
         if (alGetError() == AL_NO_ERROR) {
             stored = true;
-            chunk.mapped = static_cast<int16_t*>(reinterpret_cast<MapBufferFn>(m_writers.map)(
-                chunk.buffer, 0, bytes, kMapWrite | kMapPersistent));
-            if (alGetError() == AL_NO_ERROR && chunk.mapped)
-                m_mappedBuffers.push_back(chunk.buffer);
+            queued.mapped = static_cast<int16_t*>(reinterpret_cast<MapBufferFn>(m_writers.map)(
+                queued.buffer, 0, bytes, kMapWrite | kMapPersistent));
+            if (alGetError() == AL_NO_ERROR && queued.mapped)
+                m_mappedBuffers.push_back(queued.buffer);
             else
-                chunk.mapped = nullptr;
+                queued.mapped = nullptr;
         }
     }
     if (!stored)
-        alBufferData(chunk.buffer, alFormat(), pcm.data(), bytes, m_rate);
-    alSourceQueueBuffers(m_source, 1, &chunk.buffer);
+        alBufferData(queued.buffer, alFormat(), pcm.data(), bytes, m_rate);
+    alSourceQueueBuffers(m_source, 1, &queued.buffer);
+    const int64_t first = m_next;
     m_next += got;
-    m_queue.push_back(std::move(chunk));
+    // The previous chunk's last frames were limited without this one's samples to look ahead to.
+    const int64_t tail = first - m_limiter.lookAheadFrames();
+    if (std::any_of(m_mixes.begin(), m_mixes.end(), [&](const Mixed& m) {
+            return m.sound && m.end > first && m.begin < first + m_limiter.lookAheadFrames();
+        }))
+        Rewrite(tail, first);
     return true;
 }
 
@@ -254,6 +310,7 @@ void OpenALStream::Restart(int64_t frame) {
     UnqueueProcessed();
     alSourceRewind(m_source);
     m_mixes.clear();
+    m_played.clear();
     m_window.Clear();
     m_ended = false;
     m_next = std::clamp<int64_t>(frame, 0, std::max<int64_t>(m_length - 1, 0));
@@ -296,6 +353,7 @@ void OpenALStream::Stop() {
     alSourceStop(m_source);
     UnqueueProcessed();
     alSourceRewind(m_source);
+    m_played.clear();
     m_ended = false;
 }
 
@@ -343,36 +401,21 @@ bool OpenALStream::Mix(const AudioClip& sound, int64_t begin, float gain, float 
     ALint offset = 0;
     alGetSourcei(m_source, AL_SAMPLE_OFFSET, &offset);
     const int64_t playing = m_queue.empty() ? m_next : FrameAt(offset);
-    if (begin < playing + leadFrames)
+    // The limiter may lower the gain from a look-ahead before the sound on: those frames too must be
+    // ahead of the mixer.
+    const int64_t from = begin - m_limiter.lookAheadFrames();
+    if (from < playing + leadFrames)
         return false;
     const double frames = static_cast<double>(sound.samples()) / sound.sampleRate() * m_rate * pitch;
     const int64_t end = std::min<int64_t>(begin + static_cast<int64_t>(std::ceil(frames)), m_length);
     if (end <= begin)
         return false;
-    const bool touchesQueue = !m_queue.empty() && begin < m_next;
-    if (touchesQueue && !m_writers.subData &&
-        std::any_of(m_queue.begin(), m_queue.end(),
-                    [&](const Chunk& c) { return c.first + c.frames > begin && c.first < end && !c.mapped; }))
+    const int64_t to = end + m_limiter.historyFrames();
+    const bool touchesQueue = !m_queue.empty() && from < m_next;
+    if (touchesQueue && !Writable(from, to))
         return false;
     m_mixes.push_back(Mixed{begin, end, &sound, gain, pitch});
-    if (!touchesQueue)
-        return true;
-    alGetError();
-    std::vector<int16_t> pcm;
-    const ALsizei frameBytes = static_cast<ALsizei>(m_outChannels * sizeof(int16_t));
-    for (const Chunk& c : m_queue) {
-        const int64_t from = std::max(begin, c.first), to = std::min(end, c.first + c.frames);
-        if (from >= to)
-            continue;
-        Render(c, from, to, pcm);
-        if (c.mapped)
-            std::copy(pcm.begin(), pcm.end(), c.mapped + (from - c.first) * m_outChannels);
-        else
-            reinterpret_cast<PFNALBUFFERSUBDATASOFTPROC>(m_writers.subData)(
-                c.buffer, alFormat(), pcm.data(), static_cast<ALsizei>(from - c.first) * frameBytes,
-                static_cast<ALsizei>(to - from) * frameBytes);
-    }
-    if (alGetError() != AL_NO_ERROR) {
+    if (touchesQueue && !Rewrite(from, to)) {
         m_mixes.pop_back();
         return false;
     }

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioStreamWindow.h"
+#include "engine/audio/MixLimiter.h"
 
 namespace Engine {
 
@@ -18,7 +19,10 @@ class AudioStreamReader;
 // mixer and topped up by the backend's worker (Pump), so a stalled main thread never starves it.
 // Sounds mixed in are added to the chunks at their clip frame, in chunks still to be decoded and, through
 // in chunks already queued, through their persistently mapped memory (AL_SOFT(X)_map_buffer) or
-// AL_SOFT_buffer_sub_data. Positions are clip frames at normal pitch.
+// AL_SOFT_buffer_sub_data. Where sounds are mixed in, the sum goes through a look-ahead limiter
+// (MixLimiter) on its way to 16 bits: the frames just before a sound and its release after it are written
+// again with it, and a chunk's last frames again once the next chunk is decoded. Positions are clip frames
+// at normal pitch.
 // Whoever calls holds the backend's lock.
 class OpenALStream {
 public:
@@ -26,6 +30,8 @@ public:
     // About 1.1 s at 44.1 kHz and normal pitch: the worker may be kept off the CPU that long on a busy
     // machine without the output running dry.
     static constexpr int kQueuedChunks = 12;
+    // Played chunks whose samples are kept for the limiter's history.
+    static constexpr int kHistoryChunks = 2;
 
     // The buffer-mapping extension's flags and entry points (experimental in older libraries, hence not
     // in every header).
@@ -99,8 +105,12 @@ private:
     void UnqueueProcessed();
     void Refill();
     bool QueueChunk();
-    // The chunk's frames [from, to) with the sounds mixed in, as 16-bit samples.
-    void Render(const Chunk& chunk, int64_t from, int64_t to, std::vector<int16_t>& out) const;
+    // Frames [from, to) of what is queued with the sounds mixed in and limited, as 16-bit samples.
+    void Render(int64_t from, int64_t to, std::vector<int16_t>& out) const;
+    // Renders the queued frames in [from, to) again into their buffers; false on a library error.
+    bool Rewrite(int64_t from, int64_t to);
+    // Whether every queued chunk holding frames of [from, to) can be written while queued.
+    bool Writable(int64_t from, int64_t to) const;
     // Empties the queue and decodes afresh from `frame`.
     void Restart(int64_t frame);
     int alFormat() const;
@@ -115,6 +125,8 @@ private:
     int m_rate;
     int64_t m_length;
     std::deque<Chunk> m_queue;
+    std::deque<Chunk> m_played;  // the last kHistoryChunks taken back, their dry samples only
+    MixLimiter m_limiter;
     std::vector<unsigned> m_spare;
     std::vector<Mixed> m_mixes;
     AudioStreamWindow m_window;

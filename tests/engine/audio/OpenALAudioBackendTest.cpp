@@ -258,6 +258,43 @@ TEST_F(OpenALWaveTest, SoundsMixedIntoAStreamSoundAtTheirExactSample) {
     EXPECT_NEAR(static_cast<double>(onsets[1] - onsets[0]), expected, 2.0);
 }
 
+TEST_F(OpenALWaveTest, ALoudSongWithSoundsMixedInIsLimitedBelowFullScale) {
+    // Music peaking at -1 dBFS and a sound of 0.63 over it: the plain sum would reach 1.5.
+    auto song = StreamedSong(12.0, 44100, [](double t) {
+        return 0.89f * static_cast<float>(std::sin(2 * std::numbers::pi * 220 * t));
+    });
+    ASSERT_NE(song, nullptr);
+    std::vector<float> tone(static_cast<size_t>(0.3 * 44100));
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.63f * static_cast<float>(std::sin(2 * std::numbers::pi * 880 * i / 44100.0));
+    AudioClip sound("sound", tone, 1, 44100);
+    if (!OpenWaveWriter())
+        GTEST_SKIP() << "OpenAL's wave writer is not available";
+    source->setClip(song.get());
+    source->Play();
+    ASSERT_TRUE(RealFramesUntil([&] { return source->time() >= 0.5f; }));
+    // Into queued chunks, and one into a chunk not decoded yet.
+    const double now = source->time();
+    for (double at : {now + 0.3, now + 0.7, now + 1.6})
+        ASSERT_TRUE(source->MixAt(&sound, at, 1.0f));
+    ASSERT_TRUE(RealFramesUntil([&] { return source->time() >= now + 2.2; }));
+    AudioDevice::Shutdown();
+
+    SF_INFO info{};
+    SNDFILE* file = sf_open(wav.c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    std::vector<float> out(static_cast<size_t>(info.frames * info.channels));
+    sf_readf_float(file, out.data(), info.frames);
+    sf_close(file);
+    int full = 0, loud = 0;
+    for (float s : out) {
+        full += std::fabs(s) >= 32767.0f / 32768.0f;
+        loud += std::fabs(s) > 0.93f;
+    }
+    EXPECT_EQ(full, 0);
+    EXPECT_GT(loud, 3 * 100) << "the sounds are there, up to the limiter's ceiling";
+}
+
 TEST_F(OpenALWaveTest, ALostOutputMovesToTheNextOneThenPlaysOnSilentlyWithOneLineEach) {
     auto song = StreamedSong(30.0);
     ASSERT_NE(song, nullptr);
