@@ -44,10 +44,10 @@ public:
     virtual void UpdateStar() {}
     virtual void PlayInfiniteTip(const std::string& musicName) {}
     virtual void UpdatePlayerScore() {}
-    // A pickup scored `gained` points (the score already counts them): shown with the score's pop when its
-    // beat is heard, delaySeconds of race time from now.
-    virtual void PopPlayerScore(int gained, float delaySeconds) {}
-    virtual void UpdatePlayerPvpScore() {}
+    // A pickup of `type` scored `gained` points with the streak at `streak` (the scores already count
+    // them): the score's pop, the PVP player's score and the hit tip show when its beat is heard,
+    // delaySeconds of race time from now (0: at once).
+    virtual void ShowPickUp(int type, int streak, int gained, float delaySeconds) {}
     virtual void UpdateCompetitorPvpScore() {}
     virtual void UpdateLife() {}
     virtual void UpdateKeyNumber() {}

@@ -289,14 +289,11 @@ void GameManager::PickUpRhythmPoint(int type, Engine::Transform* rhythm, const g
     scoreOfSinglePickRhythmPoint = value;
     GameData::score += value;
     RaceViews& views = RaceViews::Get();
-    if (IsPvp()) {
+    if (IsPvp())
         GameData::pvpData.playerScore += value;
-        views.UpdatePlayerPvpScore();
-    }
     if (GameData::openCharge)
         views.ShowFlyRhythm(type, impactPoint);
-    views.ShowTips(type, accumulationTimes);
-    views.PopPlayerScore(value, ScorePopDelay(rhythm));
+    views.ShowPickUp(type, accumulationTimes, value, ScorePopDelay(rhythm));
     for (Engine::ParticleSystem* ps : effect)
         if (ps)
             ps->Play();

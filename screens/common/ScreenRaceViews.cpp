@@ -124,12 +124,8 @@ void ScreenRaceViews::UpdatePlayerScore() {
     WithRaceView([](GameView& view) { view.UpdatePlayerScore(); });
 }
 
-void ScreenRaceViews::PopPlayerScore(int gained, float delaySeconds) {
-    WithRaceView([gained, delaySeconds](GameView& view) { view.PopPlayerScore(gained, delaySeconds); });
-}
-
-void ScreenRaceViews::UpdatePlayerPvpScore() {
-    WithRaceView([](GameView& view) { view.UpdatePlayerPVPScore(); });
+void ScreenRaceViews::ShowPickUp(int type, int streak, int gained, float delaySeconds) {
+    WithRaceView([=](GameView& view) { view.ShowPickUp(type, streak, gained, delaySeconds); });
 }
 
 void ScreenRaceViews::UpdateCompetitorPvpScore() {

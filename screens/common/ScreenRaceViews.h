@@ -21,8 +21,7 @@ public:
     void UpdateStar() override;
     void PlayInfiniteTip(const std::string& musicName) override;
     void UpdatePlayerScore() override;
-    void PopPlayerScore(int gained, float delaySeconds) override;
-    void UpdatePlayerPvpScore() override;
+    void ShowPickUp(int type, int streak, int gained, float delaySeconds) override;
     void UpdateCompetitorPvpScore() override;
     void UpdateLife() override;
     void UpdateKeyNumber() override;

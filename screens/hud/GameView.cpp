@@ -296,18 +296,29 @@ void GameView::UpdatePlayerScore() {
         _txtScore->setText(RollCounter::Format(GameData::score));
 }
 
-void GameView::PopPlayerScore(int gained, float delaySeconds) {
+void GameView::ShowPickUp(int type, int streak, int gained, float delaySeconds) {
+    const int tip = ++m_tipsAsked;
     if (delaySeconds > 0.0f) {
         Engine::Ref<GameView> self(this);
-        Engine::Tweens::DelayedCall(delaySeconds, [self, gained] {
+        Engine::Tweens::DelayedCall(delaySeconds, [self, type, streak, gained, tip] {
             if (GameView* view = self.get())
-                view->PopPlayerScore(gained, 0.0f);
+                view->ShowPickUpNow(type, streak, gained, tip);
         });
         return;
     }
+    ShowPickUpNow(type, streak, gained, tip);
+}
+
+void GameView::ShowPickUpNow(int type, int streak, int gained, int tip) {
     UpdatePlayerScore();
     if (m_scorePop)
         m_scorePop->Play(gained);
+    if (GameApp::Instance()->gameMode == GameMode::pvp)
+        UpdatePlayerPVPScore();
+    if (tip > m_tipShown) {
+        m_tipShown = tip;
+        PlayTip(type, streak);
+    }
 }
 
 void GameView::UpdateLife() {
@@ -334,6 +345,11 @@ void GameView::HideAllTips() {
 }
 
 void GameView::ShowTips(int type, int value) {
+    m_tipShown = ++m_tipsAsked;
+    PlayTip(type, value);
+}
+
+void GameView::PlayTip(int type, int value) {
     HideAllTips();
     if (type >= 0 && type < static_cast<int>(objTips.size()))
         ViewControls::SetActive(objTips[static_cast<size_t>(type)], true);

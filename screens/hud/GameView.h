@@ -101,12 +101,13 @@ public:
     void UpdateMusicProgress(float progress);
     void UpdateStar();
     void UpdatePlayerScore();
-    // A pickup scored `gained`: the score shows it with a pop when the pickup's beat is heard,
-    // delaySeconds of race time from now (0: at once).
-    void PopPlayerScore(int gained, float delaySeconds);
+    // A pickup of `type` scored `gained` with the streak at `streak`: when its beat is heard, delaySeconds
+    // of race time from now (0: at once), the score pops with "+N", the PVP player's score punches and
+    // the hit tip shows, unless a tip asked for later (a miss) has shown meanwhile.
+    void ShowPickUp(int type, int streak, int gained, float delaySeconds);
     void UpdateLife();
     void UpdateKeyNumber();
-    // type: 0 ordinary hit, 1 centred hit, 2 missed pickup; value: the pickup streak (0 for a miss).
+    // type: 0 ordinary hit, 1 centred hit, 2 missed pickup; value: the pickup streak (0 for a miss). At once.
     void ShowTips(int type, int value);
     void HideAllTips();
     // A small glow flies from the pickup to the sprint gauge and then advances the boost.
@@ -139,7 +140,13 @@ private:
     void FindControls();
     void InitGameUI();
     void PunchScore(Engine::Text* label, int value, Engine::TweenPtr& punch);
+    void ShowPickUpNow(int type, int streak, int gained, int tip);
+    void PlayTip(int type, int value);
     int m_flying = 0;
+    // Tips in the order asked for, and the latest shown: a pickup's tip waits for its beat, and one asked
+    // for before a tip already shown is dropped.
+    int m_tipsAsked = 0;
+    int m_tipShown = 0;
     std::unique_ptr<ScorePop> m_scorePop;
     Engine::TweenPtr m_playerPunch;
     Engine::TweenPtr m_competitorPunch;

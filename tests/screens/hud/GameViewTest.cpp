@@ -171,7 +171,7 @@ TEST_F(GameViewTest, TheHudShowsScoreProgressStarsLivesAndKeys) {
     EXPECT_FALSE(ActiveAt(view, "Game/TopBar/Keys/Key3/On"));
 }
 
-TEST_F(GameViewTest, AScoredPickupPopsTheScoreWhenItsBeatIsHeard) {
+TEST_F(GameViewTest, AScoredPickupPopsTheScoreAndShowsItsTipWhenItsBeatIsHeard) {
     GameView* view = OpenGame();
     ASSERT_NE(view, nullptr);
     view->StartGame();
@@ -183,13 +183,16 @@ TEST_F(GameViewTest, AScoredPickupPopsTheScoreWhenItsBeatIsHeard) {
 
     // Heard 0.1 s from now: nothing shows before.
     GameData::score = 1230;
-    view->PopPlayerScore(12, 0.1f);
+    view->ShowPickUp(1, 7, 12, 0.1f);
     Frames(3);  // 0.05 s
     EXPECT_EQ(TextAt(view, "Game/TopBar/TxtScore"), "0");
     EXPECT_FLOAT_EQ(gain->color().a, 0.0f);
-    Frames(5);  // the beat is heard: the number, its swell and the +N
+    EXPECT_FALSE(ActiveAt(view, "Game/Tips/Tip1"));
+    Frames(5);  // the beat is heard: the number, its swell and the +N, and the centred hit's tip
     EXPECT_EQ(TextAt(view, "Game/TopBar/TxtScore"), "1,230");
     EXPECT_EQ(gain->text(), "+12");
+    EXPECT_TRUE(ActiveAt(view, "Game/Tips/Tip1"));
+    EXPECT_EQ(TextAt(view, "Game/Tips/TxtCombo"), "7");
     EXPECT_GT(gain->color().a, 0.9f);
     EXPECT_GT(score->localScale().x, 1.05f);
     Frames(40);  // done: at rest, the +N gone
@@ -197,7 +200,7 @@ TEST_F(GameViewTest, AScoredPickupPopsTheScoreWhenItsBeatIsHeard) {
     EXPECT_FLOAT_EQ(gain->color().a, 0.0f);
 
     // A paused race holds the pop where it is.
-    view->PopPlayerScore(14, 0.0f);
+    view->ShowPickUp(0, 8, 14, 0.0f);
     Frames(3);
     Engine::Time::setTimeScale(0.0f);
     const float held = score->localScale().x;
@@ -272,6 +275,37 @@ TEST_F(GameViewTest, PvpModeShowsBothRacersAndPunchesTheScoreThatChanged) {
     Frames(10);
     EXPECT_EQ(label->localScale(), glm::vec3(1.0f));
     EXPECT_EQ(Child(view, "Game/PVP/Competitor/TxtScore")->transform()->localScale(), glm::vec3(1.0f));
+}
+
+TEST_F(GameViewTest, PvpShowsThePlayersScoreAndTipWhenThePickupsBeatIsHeardAndAMissMeanwhileStays) {
+    GameData::pvpData.playerScore = 10;
+    GameView* view = OpenGame(GameMode::pvp);
+    ASSERT_NE(view, nullptr);
+    view->StartGame();
+    Frames(15);  // the opening punch is over
+    Engine::Transform* label = Child(view, "Game/PVP/Player/TxtScore")->transform();
+    GameData::pvpData.playerScore = 18;
+    view->ShowPickUp(0, 3, 8, 0.1f);
+    Frames(3);  // 0.05 s: not heard yet
+    EXPECT_EQ(TextAt(view, "Game/PVP/Player/TxtScore"), "10");
+    EXPECT_EQ(label->localScale(), glm::vec3(1.0f));
+    EXPECT_FALSE(ActiveAt(view, "Game/Tips/Tip0"));
+    Frames(5);  // heard
+    EXPECT_EQ(TextAt(view, "Game/PVP/Player/TxtScore"), "18");
+    EXPECT_NE(label->localScale(), glm::vec3(1.0f));
+    EXPECT_TRUE(ActiveAt(view, "Game/Tips/Tip0"));
+    EXPECT_EQ(TextAt(view, "Game/Tips/TxtCombo"), "3");
+    Frames(20);
+
+    // The next pickup's beat is still to come when a miss ends the streak: the score comes, the miss stays.
+    GameData::pvpData.playerScore = 27;
+    view->ShowPickUp(1, 4, 9, 0.1f);
+    view->ShowTips(2, 0);
+    Frames(8);
+    EXPECT_EQ(TextAt(view, "Game/PVP/Player/TxtScore"), "27");
+    EXPECT_TRUE(ActiveAt(view, "Game/Tips/Tip2"));
+    EXPECT_FALSE(ActiveAt(view, "Game/Tips/Tip1"));
+    EXPECT_EQ(TextAt(view, "Game/Tips/TxtCombo"), "0");
 }
 
 TEST_F(GameViewTest, LobbyButtonsOpenTheirScreensThroughTheTouchPath) {
