@@ -209,6 +209,16 @@ protected:
     bool OpenWaveWriter() {
         return AudioDevice::Init(false) == AudioSystemBackend::OpenAL && std::filesystem::exists(wav);
     }
+    // What the wave writer recorded, interleaved, full scale 1.
+    bool ReadRecording(SF_INFO& info, std::vector<float>& out) const {
+        SNDFILE* file = sf_open(wav.c_str(), SFM_READ, &info);
+        if (!file)
+            return false;
+        out.resize(static_cast<size_t>(info.frames * info.channels));
+        sf_readf_float(file, out.data(), info.frames);
+        sf_close(file);
+        return true;
+    }
     bool RealFramesUntil(const std::function<bool()>& done, int limit = 500) {
         for (int i = 0; i < limit && !done(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -242,11 +252,8 @@ TEST_F(OpenALWaveTest, SoundsMixedIntoAStreamSoundAtTheirExactSample) {
     AudioDevice::Shutdown();
 
     SF_INFO info{};
-    SNDFILE* file = sf_open(wav.c_str(), SFM_READ, &info);
-    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
-    std::vector<float> out(static_cast<size_t>(info.frames * info.channels));
-    sf_readf_float(file, out.data(), info.frames);
-    sf_close(file);
+    std::vector<float> out;
+    ASSERT_TRUE(ReadRecording(info, out));
     std::vector<int64_t> onsets;
     for (int64_t i = 0; i < info.frames; ++i)
         if (std::fabs(out[static_cast<size_t>(i * info.channels)]) > 0.3f &&
@@ -281,11 +288,8 @@ TEST_F(OpenALWaveTest, ALoudSongWithSoundsMixedInIsLimitedBelowFullScale) {
     AudioDevice::Shutdown();
 
     SF_INFO info{};
-    SNDFILE* file = sf_open(wav.c_str(), SFM_READ, &info);
-    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
-    std::vector<float> out(static_cast<size_t>(info.frames * info.channels));
-    sf_readf_float(file, out.data(), info.frames);
-    sf_close(file);
+    std::vector<float> out;
+    ASSERT_TRUE(ReadRecording(info, out));
     int full = 0, loud = 0;
     for (float s : out) {
         full += std::fabs(s) >= 32767.0f / 32768.0f;
