@@ -16,6 +16,7 @@ bool MonoSignal::Load(const std::string& path, MonoSignal& out, std::string* err
     }
     out.sampleRate = info.samplerate;
     out.samples.clear();
+    out.fullScale = 0;
     std::vector<float> block(static_cast<size_t>(8192) * info.channels);
     for (;;) {
         const sf_count_t got = sf_readf_float(file, block.data(), 8192);
@@ -23,8 +24,11 @@ bool MonoSignal::Load(const std::string& path, MonoSignal& out, std::string* err
             break;
         for (sf_count_t i = 0; i < got; ++i) {
             float sum = 0.0f;
-            for (int c = 0; c < info.channels; ++c)
-                sum += block[static_cast<size_t>(i * info.channels + c)];
+            for (int c = 0; c < info.channels; ++c) {
+                const float s = block[static_cast<size_t>(i * info.channels + c)];
+                sum += s;
+                out.fullScale += std::fabs(s) >= 32767.0f / 32768.0f;
+            }
             out.samples.push_back(sum / static_cast<float>(info.channels));
         }
     }

@@ -9,6 +9,8 @@ namespace SyncMeter {
 struct MonoSignal {
     std::vector<float> samples;
     int sampleRate = 0;
+    // Samples of any channel at full scale (a 16-bit sample's 32767 or more) in the file: clipping.
+    long long fullScale = 0;
 
     // Reads any file libsndfile can (WAV, MP3, OGG); false with *error when it cannot.
     static bool Load(const std::string& path, MonoSignal& out, std::string* error);

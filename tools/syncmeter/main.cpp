@@ -4,8 +4,9 @@
 //   syncmeter --capture race.wav --song GLOBAL/HOT01.mp3 --sound sfx/sfx_rhythm.wav --report run.json
 //             [--speed S] [--out result.json] [--max-median-ms M]
 //
-// The beats come from the report's sync.pickupBeatsMs, the speed from its first song unless --speed
-// gives it. With --max-median-ms the exit status is 3 when the median offset is further than M from 0.
+// The result also counts the capture's full-scale samples (clipping). The beats come from the report's
+// sync.pickupBeatsMs, the speed from its first song unless --speed gives it. With --max-median-ms the
+// exit status is 3 when the median offset is further than M from 0.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     }
     nlohmann::json result;
     result["pickups"] = pickups.size();
+    result["fullScaleSamples"] = capture.fullScale;
     result["found"] = offsets.size();
     result["speed"] = speed;
     result["songStartSeconds"] = analysis.songStart() / static_cast<double>(rate);
@@ -114,9 +116,10 @@ int main(int argc, char** argv) {
     if (!outPath.empty())
         std::ofstream(outPath) << result.dump(2) << "\n";
     std::printf(
-        "syncmeter: %zu of %zu pickups found; offset p50 %.2f ms, |offset| p99 %.2f ms, max %.2f ms\n",
+        "syncmeter: %zu of %zu pickups found; offset p50 %.2f ms, |offset| p99 %.2f ms, max %.2f ms; %lld "
+        "full-scale samples\n",
         offsets.size(), pickups.size(), result["p50Ms"].get<double>(), result["p99Ms"].get<double>(),
-        result["maxMs"].get<double>());
+        result["maxMs"].get<double>(), capture.fullScale);
     if (offsets.empty())
         return Fail("no pickup sound was found near its beat");
     if (maxMedian >= 0.0 && std::fabs(result["p50Ms"].get<double>()) > maxMedian) {
