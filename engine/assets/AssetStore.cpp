@@ -204,9 +204,15 @@ std::unique_ptr<Asset> LoadImage(AssetLoadContext& ctx) {
         ctx.error = error;
         return nullptr;
     }
-    if (ctx.Requests<Sprite>())
-        return Sprite::Create(std::move(tex), Stem(ctx.path));
-    return tex;
+    if (!ctx.Requests<Sprite>())
+        return tex;
+    auto sprite = Sprite::Create(std::move(tex), Stem(ctx.path));
+    // "Panel.png" may have a "Panel.sprite" beside it with the sprite's border; a bad one leaves the sprite
+    // whole (shown, stretched) and says why.
+    std::string metadata;
+    if (ctx.ReadSibling(".sprite", metadata) && !sprite->ApplyMetadata(metadata, &error))
+        Log::Error(ctx.path + ": " + error);
+    return sprite;
 }
 
 Registry& Reg() {

@@ -17,10 +17,19 @@ namespace Engine {
 //
 // A sprite either owns its texture (a whole image loaded or downloaded on its own) or points into one owned
 // elsewhere (a sprite atlas); in the second case it reads as having no texture once that owner is gone.
+//
+// `border` marks the nine-slice frame in pixels from each edge of the rectangle: a Sliced image keeps
+// the corners at their size, stretches the edges along one axis and the centre along both. A sprite
+// without one (all zero) stretches whole.
 class Sprite : public Asset {
 public:
     struct Rect {
         float x = 0, y = 0, width = 0, height = 0;
+    };
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+        bool operator==(const Border&) const = default;
+        bool IsZero() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
     };
 
     // Takes the texture; a null texture gives an empty sprite.
@@ -40,6 +49,15 @@ public:
     glm::vec2 uvMin() const;
     glm::vec2 uvMax() const;
 
+    const Border& border() const { return m_border; }
+    // Takes [left, bottom, right, top] in pixels; false (the border unchanged, *error saying why) when a
+    // value is negative or not finite, or the opposite sides overlap.
+    bool SetBorder(const Border& border, std::string* error = nullptr);
+    // Applies a metadata object, {"border": [left, bottom, right, top]} (other members are ignored):
+    // the ".sprite" file beside an image, or an atlas entry. False with *error when it is not such an
+    // object or the border is refused; the sprite then keeps its border.
+    bool ApplyMetadata(const std::string& json, std::string* error = nullptr);
+
     float pixelsPerUnit = 100.0f;
 
 private:
@@ -48,6 +66,7 @@ private:
     Ref<Texture2D> m_texture;
     Rect m_rect;
     glm::vec2 m_pivot{0.5f, 0.5f};
+    Border m_border;
 };
 
 }  // namespace Engine

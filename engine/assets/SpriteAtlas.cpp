@@ -31,8 +31,9 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Create(std::unique_ptr<Texture2D> text
     const float tw = static_cast<float>(texture->width());
     const float th = static_cast<float>(texture->height());
     for (auto it = table.begin(); it != table.end(); ++it) {
-        // Entries are [x, y, w, h(, px, py)] or {"x", "y", "w", "h"(, "px", "py")}.
+        // Entries are [x, y, w, h(, px, py)] or {"x", "y", "w", "h"(, "px", "py")(, "border")}.
         nlohmann::ordered_json v = it.value();
+        const nlohmann::ordered_json metadata = v.is_object() ? v : nlohmann::ordered_json();
         if (v.is_object() && v.contains("x") && v.contains("y") && v.contains("w") && v.contains("h")) {
             nlohmann::ordered_json arr = {v["x"], v["y"], v["w"], v["h"]};
             if (v.contains("px") && v.contains("py")) {
@@ -62,6 +63,9 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Create(std::unique_ptr<Texture2D> text
         if (v.size() == 6)
             pivot = {v[4].get<float>(), v[5].get<float>()};
         atlas->m_sprites.push_back(Sprite::Create(texture.get(), r, pivot, it.key()));
+        std::string why;
+        if (metadata.is_object() && !atlas->m_sprites.back()->ApplyMetadata(metadata.dump(), &why))
+            Log::Error("sprite atlas '" + name + "': " + why);
     }
     atlas->m_texture = std::move(texture);
     return atlas;

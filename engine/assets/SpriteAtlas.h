@@ -13,7 +13,9 @@ namespace Engine {
 // One texture cut into named sprites. Made from an image and a JSON table of rectangles:
 //   {"Name": [x, y, width, height], "Other": [x, y, width, height, pivotX, pivotY], ...}
 // in pixels from the image's top-left corner (pivot as in Sprite, default the centre). The table may also
-// be wrapped as {"texture": "file.png", "sprites": {...}} (the form of a ".spriteatlas" file).
+// be wrapped as {"texture": "file.png", "sprites": {...}} (the form of a ".spriteatlas" file). An entry
+// written as an object may give its nine-slice border, {"x": 0, "y": 0, "w": 64, "h": 64, "border": [l, b,
+// r, t]}; a border that does not fit is refused with an error and the sprite kept without it.
 // Sprites keep the table's order. The atlas owns its texture and sprites.
 class SpriteAtlas : public Asset {
 public:

@@ -54,6 +54,21 @@ void Image::setFillCenter(bool on) {
     MarkChanged();
 }
 
+void Image::setPixelsPerUnitMultiplier(float multiplier) {
+    m_pixelsPerUnitMultiplier = std::max(0.01f, multiplier);
+    MarkChanged();
+}
+
+glm::vec4 Image::borderSize() const {
+    Sprite* s = sprite();
+    if (!s)
+        return glm::vec4(0.0f);
+    const Sprite::Border& b = s->border();
+    // Sprite pixels are canvas units at the default 100 pixels per unit, as in nativeSize.
+    const float scale = 100.0f / (std::max(s->pixelsPerUnit, 0.01f) * m_pixelsPerUnitMultiplier);
+    return glm::vec4(b.left, b.bottom, b.right, b.top) * scale;
+}
+
 void Image::setPreserveAspect(bool on) {
     m_preserveAspect = on;
     MarkChanged();

@@ -7,7 +7,8 @@ namespace Engine {
 
 class Sprite;
 
-// A sprite drawn in the rect, whole (Simple), nine-sliced, tiled, or partly (Filled: fillAmount of the
+// A sprite drawn in the rect, whole (Simple), nine-sliced by its border (Sliced; a sprite without one
+// draws whole), tiled, or partly (Filled: fillAmount of the
 // sprite shown along fillMethod from fillOrigin). Without a sprite it draws a plain quad of its colour.
 //
 // fillOrigin by method: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial90 0 lower-left,
@@ -32,8 +33,15 @@ public:
     void setFillAmount(float amount);
     bool fillClockwise() const { return m_fillClockwise; }
     void setFillClockwise(bool clockwise);
+    // Sliced: whether the middle of the nine slices is drawn (off: a frame only).
     bool fillCenter() const { return m_fillCenter; }
     void setFillCenter(bool on);
+    // Sliced: sprite pixels per canvas unit of the border; 2 draws the corners at half their size. Kept
+    // above 0.01.
+    float pixelsPerUnitMultiplier() const { return m_pixelsPerUnitMultiplier; }
+    void setPixelsPerUnitMultiplier(float multiplier);
+    // The sprite's border in canvas units (left, bottom, right, top) before any shrinking to the rect.
+    glm::vec4 borderSize() const;
     // Draws the sprite at its aspect ratio, centred in the rect.
     bool preserveAspect() const { return m_preserveAspect; }
     void setPreserveAspect(bool on);
@@ -60,6 +68,7 @@ private:
     bool m_fillClockwise = true;
     bool m_fillCenter = true;
     bool m_preserveAspect = false;
+    float m_pixelsPerUnitMultiplier = 1.0f;
 };
 
 }  // namespace Engine

@@ -155,6 +155,7 @@ void UIBuiltInComponents::RegisterInto(const Sink& sink) {
         img->setFillClockwise(j.getBool("fillClockwise", true));
         img->setFillCenter(j.getBool("fillCenter", true));
         img->setPreserveAspect(j.getBool("preserveAspect", false));
+        img->setPixelsPerUnitMultiplier(j.getFloat("pixelsPerUnitMultiplier", 1.0f));
         std::string address = j.getString("sprite");
         const bool nativeSize = j.getBool("nativeSize", false);
         if (!address.empty()) {

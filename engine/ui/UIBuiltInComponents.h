@@ -12,7 +12,8 @@ namespace Engine {
 //   CanvasGroup      alpha, interactable, blocksRaycasts, ignoreParentGroups
 //   Image            color, raycastTarget, sprite (address), imageType Simple|Sliced|Tiled|Filled,
 //                    fillMethod Horizontal|Vertical|Radial90|Radial180|Radial360, fillOrigin, fillAmount,
-//                    fillClockwise, fillCenter, preserveAspect, nativeSize (size the rect to the sprite)
+//                    fillClockwise, fillCenter, preserveAspect, nativeSize (size the rect to the sprite),
+//                    pixelsPerUnitMultiplier (Sliced: 2 draws the sprite's corners at half size)
 //   RawImage         color, raycastTarget, texture (address), uvRect [x,y,w,h]
 //   Text             text, font, fontSize, color, alignment (UpperLeft ... LowerRight), bold, italic,
 //                    lineSpacing, horizontalOverflow Wrap|Overflow, verticalOverflow Truncate|Overflow,

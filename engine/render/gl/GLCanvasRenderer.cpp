@@ -11,6 +11,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GLShaderProgram.h"
 #include "engine/render/gl/GLTextureCache.h"
 #include "engine/render/gl/UIQuadBuilder.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -225,8 +225,18 @@ void GLCanvasRenderer::DrawImage(Image& image, const glm::vec4& color, const Fra
     tris.clear();
     switch (image.type()) {
         case Image::Type::Simple:
-        case Image::Type::Sliced:
             UIQuadBuilder::Simple(tris, area);
+            break;
+        case Image::Type::Sliced:
+            if (sprite && !sprite->border().IsZero()) {
+                const Sprite::Border& b = sprite->border();
+                const glm::vec2 px = glm::max(sprite->size(), glm::vec2(1.0f));
+                UIQuadBuilder::Sliced(tris, rectSize, image.borderSize(),
+                                      {b.left / px.x, b.bottom / px.y, b.right / px.x, b.top / px.y},
+                                      image.fillCenter());
+            } else {
+                UIQuadBuilder::Simple(tris, area);
+            }
             break;
         case Image::Type::Filled:
             UIQuadBuilder::Filled(tris, image.fillMethod(), image.fillOrigin(), image.fillAmount(),

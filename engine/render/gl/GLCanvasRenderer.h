@@ -20,8 +20,8 @@ class TtfTextRenderer;
 
 // Draws the canvases over the frame: each canvas that sorts on its own, in Canvas::DrawOrder, its
 // graphics in hierarchy order with their draw colour (state tint, fade and group alpha included), clipped
-// by the masks above them. Images draw their sprite as their type says (Sliced draws like Simple, as
-// sprites carry no borders); texts come from the text renderer at the screen's pixel size, with a
+// by the masks above them. Images draw their sprite as their type says (Sliced nine-slices by the
+// sprite's border, whole without one); texts come from the text renderer at the screen's pixel size, with a
 // blinking caret in the focused input field. Quads with the same texture and clip go in one draw call.
 class GLCanvasRenderer {
 public:

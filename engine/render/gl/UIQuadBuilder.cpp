@@ -121,6 +121,32 @@ void UIQuadBuilder::Radial(std::vector<Vertex>& out, const glm::vec2& c, float s
         out.insert(out.end(), {centre, At(points[i].second, area), At(points[i + 1].second, area)});
 }
 
+void UIQuadBuilder::Sliced(std::vector<Vertex>& out, const glm::vec2& rectSize, const glm::vec4& border,
+                           const glm::vec4& uvBorder, bool fillCenter) {
+    if (rectSize.x <= 0 || rectSize.y <= 0)
+        return;
+    const glm::vec4 b = glm::max(border, glm::vec4(0.0f));
+    float shrink = 1.0f;
+    if (b.x + b.z > rectSize.x)
+        shrink = std::min(shrink, rectSize.x / (b.x + b.z));
+    if (b.y + b.w > rectSize.y)
+        shrink = std::min(shrink, rectSize.y / (b.y + b.w));
+    const float xs[4] = {0.0f, b.x * shrink / rectSize.x, 1.0f - b.z * shrink / rectSize.x, 1.0f};
+    const float ys[4] = {0.0f, b.y * shrink / rectSize.y, 1.0f - b.w * shrink / rectSize.y, 1.0f};
+    const glm::vec4 uvb = glm::clamp(uvBorder, glm::vec4(0.0f), glm::vec4(1.0f));
+    const float us[4] = {0.0f, uvb.x, std::max(uvb.x, 1.0f - uvb.z), 1.0f};
+    const float vs[4] = {0.0f, uvb.y, std::max(uvb.y, 1.0f - uvb.w), 1.0f};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !fillCenter)
+                continue;
+            if (xs[col + 1] - xs[col] <= 1e-6f || ys[row + 1] - ys[row] <= 1e-6f)
+                continue;
+            Quad(out, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]},
+                 {us[col + 1], vs[row + 1]});
+        }
+}
+
 void UIQuadBuilder::Tiled(std::vector<Vertex>& out, const glm::vec2& rectSize, const glm::vec2& tileSize) {
     if (rectSize.x <= 0 || rectSize.y <= 0)
         return;

@@ -27,6 +27,13 @@ public:
     // numbering), clockwise or not; nothing at 0.
     static void Filled(std::vector<Vertex>& out, Image::FillMethod method, int origin, float amount,
                        bool clockwise, const Area& area = {0, 0, 1, 1});
+    // Nine slices over a rect of rectSize (canvas units): corners of border size (left, bottom, right,
+    // top, canvas units) showing the sprite's corners (uvBorder, the same sides as fractions of the
+    // sprite), edges stretched along their side and the centre both ways, left out without fillCenter.
+    // When the borders do not fit the rect they all shrink by one factor, so round corners stay round.
+    // Empty slices are left out: a zero border gives the whole area as one quad.
+    static void Sliced(std::vector<Vertex>& out, const glm::vec2& rectSize, const glm::vec4& border,
+                       const glm::vec4& uvBorder, bool fillCenter = true);
     // The sprite repeated at tileSize (canvas units) over a rect of rectSize from its lower-left corner, the
     // last row and column cut; stretched once when that would take more than kMaxTiles tiles.
     static void Tiled(std::vector<Vertex>& out, const glm::vec2& rectSize, const glm::vec2& tileSize);

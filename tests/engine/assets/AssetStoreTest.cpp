@@ -223,9 +223,30 @@ TEST_F(AssetStoreTest, AtlasSpritesByName) {
 
     auto* pack = store().LoadAsset<SpriteAtlas>("Icons/_Pack.spriteatlas");
     ASSERT_NE(pack, nullptr);
-    EXPECT_EQ(pack->spriteCount(), 2u);
+    EXPECT_EQ(pack->spriteCount(), 3u);
     ASSERT_NE(pack->GetSprite("Red"), nullptr);
     EXPECT_EQ(pack->GetSprite("Red")->texture()->GetPixel(0, 0), glm::vec4(1, 0, 0, 1));
+}
+
+TEST_F(AssetStoreTest, SpriteBordersComeFromTheAtlasEntryOrTheFileBesideTheImage) {
+    TestSupport::LogCapture log;
+    auto* pack = store().LoadAsset<SpriteAtlas>("Icons/_Pack.spriteatlas");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->GetSprite("Blue")->border(), (Sprite::Border{1, 1, 1, 2}));
+    EXPECT_TRUE(pack->GetSprite("Red")->border().IsZero()) << "an entry without one has none";
+    // 3 + 3 pixels do not fit a 4 pixel wide sprite: refused, the sprite kept whole.
+    ASSERT_NE(pack->GetSprite("Wide"), nullptr);
+    EXPECT_TRUE(pack->GetSprite("Wide")->border().IsZero());
+    EXPECT_TRUE(log.Contains("Wide"));
+
+    auto* framed = store().LoadAsset<Sprite>("Icons/Frame");
+    ASSERT_NE(framed, nullptr);
+    EXPECT_EQ(framed->border(), (Sprite::Border{2, 1, 2, 1})) << "from Frame.sprite";
+    auto* bad = store().LoadAsset<Sprite>("Icons/BadFrame");
+    ASSERT_NE(bad, nullptr) << "a bad border file still gives the image";
+    EXPECT_TRUE(bad->border().IsZero());
+    EXPECT_TRUE(log.Contains("BadFrame"));
+    EXPECT_TRUE(store().LoadAsset<Sprite>("Icons/Red")->border().IsZero());
 }
 
 TEST_F(AssetStoreTest, TrackedInstancesAndTheirRelease) {

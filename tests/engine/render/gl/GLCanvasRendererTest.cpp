@@ -151,6 +151,41 @@ TEST_F(GLCanvasRendererTest, ImagesDrawTheirSpritePartAndFillAmount) {
     EXPECT_EQ(At(40, 10), glm::ivec4(0, 0, 0, 255)) << "past the fill amount";
 }
 
+TEST_F(GLCanvasRendererTest, ASlicedRoundedPanelKeepsItsCornersRoundAtAnySize) {
+    // A white 32 x 32 rounded square, corners of radius 12, sliced 12 pixels in from every side.
+    constexpr int kTex = 32;
+    constexpr float kRadius = 12;
+    m_textures.push_back(std::make_unique<Texture2D>(kTex, kTex));
+    Texture2D* tex = m_textures.back().get();
+    for (int y = 0; y < kTex; ++y)
+        for (int x = 0; x < kTex; ++x) {
+            const glm::vec2 p(x + 0.5f, y + 0.5f);
+            const glm::vec2 nearest = glm::clamp(p, glm::vec2(kRadius), glm::vec2(kTex - kRadius));
+            tex->SetPixel(x, y, {1, 1, 1, glm::distance(p, nearest) <= kRadius ? 1.0f : 0.0f});
+        }
+    tex->filterMode = Texture2D::FilterMode::Point;
+    tex->Apply();
+    m_sprites.push_back(Sprite::Create(tex, Sprite::Rect{0, 0, kTex, kTex}));
+    Sprite* panel = m_sprites.back().get();
+    ASSERT_TRUE(panel->SetBorder({kRadius, kRadius, kRadius, kRadius}));
+
+    Image* big = Img(Rect("Panel", m_root, 10, 20, 90, 80), {0, 1, 0, 1});
+    big->setSprite(panel);
+    big->setType(Image::Type::Sliced);
+    Image* small = Img(Rect("Badge", m_root, 10, 85, 30, 95), {0, 0, 1, 1});  // lower than its borders
+    small->setSprite(panel);
+    small->setType(Image::Type::Sliced);
+    Draw();
+    EXPECT_EQ(At(10, 20), glm::ivec4(0, 0, 0, 255)) << "the corner stays see-through";
+    EXPECT_EQ(At(89, 79), glm::ivec4(0, 0, 0, 255));
+    EXPECT_EQ(At(50, 50), glm::ivec4(0, 255, 0, 255)) << "the middle is filled";
+    // 7 units in and 4 up lies inside a 12 unit corner; a stretched sprite would still be clear there.
+    EXPECT_EQ(At(17, 24), glm::ivec4(0, 255, 0, 255)) << "the corner keeps its size";
+    EXPECT_EQ(At(50, 20), glm::ivec4(0, 255, 0, 255)) << "the bottom edge is straight";
+    EXPECT_EQ(At(10, 85), glm::ivec4(0, 0, 0, 255)) << "shrunk corners are still round";
+    EXPECT_EQ(At(20, 90), glm::ivec4(0, 0, 255, 255));
+}
+
 TEST_F(GLCanvasRendererTest, TextsDrawWhereTheirAlignmentPutsThem) {
     if (!UseRealFont())
         GTEST_SKIP() << "no CJK font (package fonts-noto-cjk)";

@@ -119,4 +119,51 @@ TEST(UIQuadBuilderTest, TiledRepeatsTheSpriteAndCutsTheLastTiles) {
     EXPECT_EQ(tris.size(), 6u) << "too many tiles: stretched once";
 }
 
+TEST(UIQuadBuilderTest, SlicedKeepsCornersFixedAndShrinksThemUniformlyInASmallRect) {
+    // Each border shows a quarter of the sprite.
+    struct Case {
+        glm::vec2 rect;
+        glm::vec4 border;  // left, bottom, right, top, canvas units
+        bool fillCenter;
+        glm::vec4 cut;  // where the slice lines fall, from the same sides
+        size_t quads;
+        float area;  // share of the rect covered
+    };
+    const Case cases[] = {
+        {{200, 100}, glm::vec4(20), true, glm::vec4(20), 9, 1.0f},
+        {{40, 40}, glm::vec4(20), true, glm::vec4(20), 4, 1.0f},   // exactly the corners: no edges
+        {{30, 100}, glm::vec4(20), true, glm::vec4(15), 6, 1.0f},  // too narrow: every side at 3/4
+        {{200, 10}, glm::vec4(20), true, glm::vec4(5), 6, 1.0f},   // too low: at 1/4, corners stay round
+        {{200, 100}, glm::vec4(20), false, glm::vec4(20), 8, 1.0f - 160.0f * 60.0f / 20000.0f},  // a frame
+        {{200, 100}, {10, 0, 30, 0}, true, {10, 0, 30, 0}, 3, 1.0f},  // left and right only
+        {{200, 100}, glm::vec4(0), true, glm::vec4(0), 1, 1.0f},      // no border: one quad
+    };
+    // The sprite coordinate a vertex at `at` (canvas units along a rect of `size`) may sample.
+    auto allowed = [](float at, float size, float lowCut, float highCut, float uv) {
+        const float e = 1e-3f;
+        return (std::abs(at) < e && uv == 0.0f) || (std::abs(at - size) < e && uv == 1.0f) ||
+               (lowCut > 0 && std::abs(at - lowCut) < e && std::abs(uv - 0.25f) < 1e-5f) ||
+               (highCut > 0 && std::abs(at - (size - highCut)) < e && std::abs(uv - 0.75f) < 1e-5f);
+    };
+    for (const Case& c : cases) {
+        std::vector<UIQuadBuilder::Vertex> tris;
+        const glm::vec4 uvBorder = glm::vec4(glm::greaterThan(c.border, glm::vec4(0))) * 0.25f;
+        UIQuadBuilder::Sliced(tris, c.rect, c.border, uvBorder, c.fillCenter);
+        const std::string label = std::to_string(c.rect.x) + "x" + std::to_string(c.rect.y);
+        EXPECT_EQ(tris.size(), c.quads * 6) << label;
+        EXPECT_NEAR(UIQuadBuilder::CoveredArea(tris), c.area, 1e-5f) << label;
+        // Every vertex sits on a slice line and samples the sprite's matching line.
+        for (const auto& v : tris) {
+            const glm::vec2 units = v.position * c.rect;
+            EXPECT_TRUE(allowed(units.x, c.rect.x, c.cut.x, c.cut.z, v.uv.x))
+                << label << ": x " << units.x << " samples u " << v.uv.x;
+            EXPECT_TRUE(allowed(units.y, c.rect.y, c.cut.y, c.cut.w, v.uv.y))
+                << label << ": y " << units.y << " samples v " << v.uv.y;
+        }
+    }
+    std::vector<UIQuadBuilder::Vertex> none;
+    UIQuadBuilder::Sliced(none, {0, 50}, glm::vec4(20), glm::vec4(0.25f));
+    EXPECT_TRUE(none.empty()) << "an empty rect draws nothing";
+}
+
 }  // namespace
