@@ -12,6 +12,11 @@
 
 namespace IconGen {
 
+std::string IconEntry::MetadataFile() const {
+    const size_t dot = file.rfind('.');
+    return (dot == std::string::npos ? file : file.substr(0, dot)) + ".sprite";
+}
+
 std::string IconSet::TexturePath() const {
     const size_t slash = file.rfind('/');
     return slash == std::string::npos ? texture : file.substr(0, slash + 1) + texture;
@@ -92,8 +97,8 @@ bool Catalog::Build(const Tables& tables, const IconList& list, std::vector<Icon
             return false;
         }
         out.back().icons.push_back({piece.folder + "/" + piece.name + ".png", piece.name, piece.width,
-                                    piece.height,
-                                    [tables, draw = piece.draw](Canvas& c) { draw(c, tables); }});
+                                    piece.height, [tables, draw = piece.draw](Canvas& c) { draw(c, tables); },
+                                    piece.border});
     }
 
     for (IconSet& a : out) {

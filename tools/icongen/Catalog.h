@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@ struct IconEntry {
     std::string sprite;  // name in the atlas: "VehicleIcon7"
     int width = 0, height = 0;
     std::function<void(Canvas&)> draw;
+    // Nine-slice border in the icon's pixels (left, bottom, right, top); all zero for none. A bordered
+    // icon gets a "{name}.sprite" file beside its PNG and its atlas entry carries the border at cell scale.
+    std::array<int, 4> border{};
+    bool HasBorder() const { return border != std::array<int, 4>{}; }
+    std::string MetadataFile() const;  // "UI/Frame/Panel.sprite"
 };
 
 // A set of icons and the atlas that holds all of them, one cell each, row by row.

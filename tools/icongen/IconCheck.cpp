@@ -1,5 +1,6 @@
 #include "IconCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -92,7 +93,33 @@ std::vector<std::string> IconCheck::Problems(const std::string& generatedDir, co
                 problems.push_back(set.file + ": no sprite " + icon.sprite);
                 continue;
             }
-            const nlohmann::json& r = sprites[icon.sprite];
+            nlohmann::json r = sprites[icon.sprite];
+            // A bordered icon's entry is {"x", "y", "w", "h", "border"}, its border at cell scale, and
+            // its PNG has the full-size border beside it.
+            if (icon.HasBorder()) {
+                const int factor = std::max(1, icon.width / set.cellWidth);
+                nlohmann::json cellBorder = nlohmann::json::array();
+                for (int side : icon.border) {
+                    cellBorder.push_back(side / factor);
+                }
+                if (!r.is_object() || !r.contains("border") || r["border"] != cellBorder) {
+                    problems.push_back(set.file + ": sprite " + icon.sprite + " needs its border " +
+                                       cellBorder.dump());
+                    continue;
+                }
+                r = {r.value("x", nlohmann::json()), r.value("y", nlohmann::json()),
+                     r.value("w", nlohmann::json()), r.value("h", nlohmann::json())};
+                ++checked;
+                std::ifstream meta(root / icon.MetadataFile(), std::ios::binary);
+                std::stringstream metaText;
+                metaText << meta.rdbuf();
+                const nlohmann::json m = nlohmann::json::parse(metaText.str(), nullptr, false);
+                if (!meta || m.is_discarded() || !m.is_object() || !m.contains("border") ||
+                    m["border"] != nlohmann::json(icon.border)) {
+                    problems.push_back(icon.MetadataFile() + ": missing or without the border " +
+                                       nlohmann::json(icon.border).dump());
+                }
+            }
             bool numeric = r.is_array() && r.size() == 4;
             for (size_t i = 0; numeric && i < 4; ++i) {
                 numeric = r[i].is_number_integer();

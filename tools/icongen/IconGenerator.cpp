@@ -55,7 +55,18 @@ std::string IconGenerator::AtlasTable(const IconSet& set) {
     for (size_t i = 0; i < set.icons.size(); ++i) {
         int x, y;
         CellOrigin(set, i, x, y);
-        sprites[set.icons[i].sprite] = {x, y, set.cellWidth, set.cellHeight};
+        const IconEntry& icon = set.icons[i];
+        if (!icon.HasBorder()) {
+            sprites[icon.sprite] = {x, y, set.cellWidth, set.cellHeight};
+            continue;
+        }
+        const int factor = std::max(1, icon.width / set.cellWidth);
+        nlohmann::ordered_json border = nlohmann::ordered_json::array();
+        for (int side : icon.border) {
+            border.push_back(side / factor);
+        }
+        sprites[icon.sprite] = {
+            {"x", x}, {"y", y}, {"w", set.cellWidth}, {"h", set.cellHeight}, {"border", border}};
     }
     nlohmann::ordered_json table = {{"texture", set.texture}, {"sprites", sprites}};
     return table.dump(2) + "\n";
@@ -117,6 +128,15 @@ bool IconGenerator::WriteSet(const IconSet& set, const std::string& outDir, int 
     }
     for (const IconEntry& icon : set.icons) {
         written.push_back(icon.file);
+        if (!icon.HasBorder()) {
+            continue;
+        }
+        const nlohmann::json metadata = {{"border", icon.border}};
+        if (!WriteText(root / icon.MetadataFile(), metadata.dump() + "\n")) {
+            error = (root / icon.MetadataFile()).string() + ": cannot be written";
+            return false;
+        }
+        written.push_back(icon.MetadataFile());
     }
     const fs::path texturePath = root / set.TexturePath();
     if (!PngFile::Write(texturePath.string(), texW, texH, texture)) {

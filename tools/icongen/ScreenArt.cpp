@@ -94,10 +94,69 @@ void DrawLoadingCar(Canvas& canvas, const Tables& tables) {
     VehicleArt::DrawSilhouette(canvas, car);
 }
 
+// The sliced frames below are drawn in pixels on 128 x 128: one pixel is one canvas unit at the
+// layouts' reference resolution, so the borders are the corner sizes seen in a layout.
+Pen PixelPen(Canvas& canvas) {
+    return Pen(canvas, Affine::Scale(1.0f));
+}
+
+// How much darker than white a panel's face is, so its rim can be lighter: layouts that tint a panel
+// give the colour they want divided by this.
+constexpr float kPanelFace = 0.84f;
+
+Color Grey(float v, float alpha = 1.0f) {
+    return Color{v, v, v, alpha};
+}
+
+// A panel: a rounded rectangle a shade under white with a lighter 2 px rim, a touch brighter at the top.
+void DrawPanel(Canvas& canvas, const Tables&) {
+    Pen pen = PixelPen(canvas);
+    const Path outline = pen.NewPath().AddRoundedRect(1, 1, 126, 126, 26);
+    Mask face = pen.MaskOf(outline);
+    pen.Fill(face,
+             pen.Linear({0, 1}, {0, 127}, {{0, Grey(kPanelFace + 0.03f)}, {1, Grey(kPanelFace - 0.03f)}}));
+    Mask rim = pen.OutlineMask(pen.NewPath().AddRoundedRect(2, 2, 124, 124, 25), 2.0f);
+    rim.Intersect(face);
+    pen.Fill(rim, pen.Linear({0, 1}, {0, 127}, {{0, Grey(1.0f)}, {1, Grey(0.93f)}}));
+}
+
+// A button: a rounded face lit from above standing on a darker lip, with a soft shadow under it.
+void DrawButton(Canvas& canvas, const Tables&) {
+    Pen pen = PixelPen(canvas);
+    const float x = 2, w = 124, h = 112, r = 24;
+    Mask shadow = pen.MaskOf(pen.NewPath().AddRoundedRect(x + 1, 12, w - 2, h, r));
+    pen.Fill(shadow.Blurred(2.5f), Color{0, 0, 0, 1}, Blend::Normal, 0.35f);
+    Mask lip = pen.MaskOf(pen.NewPath().AddRoundedRect(x, 8, w, h, r));
+    pen.Fill(lip, Grey(0.6f));
+    Mask face = pen.MaskOf(pen.NewPath().AddRoundedRect(x, 2, w, h, r));
+    pen.Fill(face, pen.Linear({0, 2}, {0, 2 + h}, {{0, Grey(1.0f)}, {0.5f, Grey(0.97f)}, {1, Grey(0.86f)}}));
+    // A thin highlight just inside the top edge catches the light.
+    Mask shine = pen.OutlineMask(pen.NewPath().AddRoundedRect(x + 1.5f, 3.5f, w - 3, h - 3, r - 1.5f), 1.5f);
+    shine.Intersect(pen.MaskOf(pen.NewPath().AddRoundedRect(x, 2, w, h * 0.5f, r)));
+    pen.Fill(shine, Grey(1.0f));
+}
+
+// A pill or badge: a capsule, lighter at the top.
+void DrawPill(Canvas& canvas, const Tables&) {
+    Pen pen = PixelPen(canvas);
+    Mask face = pen.MaskOf(pen.NewPath().AddRoundedRect(2, 2, 124, 124, 60));
+    pen.Fill(face, pen.Linear({0, 2}, {0, 126}, {{0, Grey(1.0f)}, {1, Grey(0.9f)}}));
+}
+
+// An outline alone, for selection frames and counters: a 3 px rounded line.
+void DrawOutline(Canvas& canvas, const Tables&) {
+    Pen pen = PixelPen(canvas);
+    pen.Fill(pen.OutlineMask(pen.NewPath().AddRoundedRect(2.5f, 2.5f, 123, 123, 25), 3.0f), Grey(1.0f));
+}
+
 }  // namespace
 
 const std::vector<ScreenArt::Piece>& ScreenArt::Pieces() {
     static const std::vector<Piece> pieces = {
+        {"UI/Frame", "Button", 128, 128, DrawButton, {30, 40, 30, 30}},
+        {"UI/Frame", "Outline", 128, 128, DrawOutline, {30, 30, 30, 30}},
+        {"UI/Frame", "Panel", 128, 128, DrawPanel, {30, 30, 30, 30}},
+        {"UI/Frame", "Pill", 128, 128, DrawPill, {62, 62, 62, 62}},
         {"UI/Loading", "Car", 480, 180, DrawLoadingCar},
         {"UI/Lobby", "ButtonFace", 256, 256, DrawButtonFace},
         {"UI/Lobby", "ButtonRing", 256, 256, DrawButtonRing},

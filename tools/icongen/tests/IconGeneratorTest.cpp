@@ -83,6 +83,30 @@ TEST_F(IconGeneratorTest, WritesEveryIconAndAtlasTheCheckAccepts) {
         }
         EXPECT_TRUE(drawn) << name;
     }
+
+    // The sliced frames: round corners clear, the border's inner corner and the middle solid, the
+    // border beside the PNG and at half size in the atlas of half-size cells.
+    for (const char* name : {"Panel", "Button", "Pill", "Outline"}) {
+        const fs::path png = root / "out/UI/Frame" / (std::string(name) + ".png");
+        ASSERT_TRUE(PngFile::Read(png.string(), w, h, px, error)) << error;
+        auto alpha = [&](int x, int y) { return px[(static_cast<size_t>(y) * w + x) * 4 + 3]; };
+        std::ifstream metaIn(root / "out/UI/Frame" / (std::string(name) + ".sprite"));
+        const nlohmann::json meta = nlohmann::json::parse(metaIn, nullptr, false);
+        ASSERT_TRUE(meta.is_object() && meta["border"].is_array()) << name;
+        const int left = meta["border"][0], top = meta["border"][3];
+        EXPECT_EQ(alpha(0, 0), 0) << name;
+        EXPECT_EQ(alpha(w - 1, 0), 0) << name;
+        if (std::string(name) == "Outline") {
+            EXPECT_GT(alpha(left, 3), 200) << "the line runs along the top edge";
+            EXPECT_EQ(alpha(w / 2, h / 2), 0) << "and leaves the middle clear";
+        } else {
+            EXPECT_GT(alpha(left, top), 200) << name << ": the corner's curve ends inside the border";
+            EXPECT_GT(alpha(w / 2, h / 2), 250) << name;
+        }
+        std::ifstream atlasIn(root / "out/UI/Frame/_Frame.spriteatlas");
+        const nlohmann::json atlas = nlohmann::json::parse(atlasIn, nullptr, false);
+        EXPECT_EQ(atlas["sprites"][name]["border"][0], left / 2) << name;
+    }
 }
 
 TEST_F(IconGeneratorTest, CheckReportsMissingAndBrokenFiles) {
@@ -91,6 +115,7 @@ TEST_F(IconGeneratorTest, CheckReportsMissingAndBrokenFiles) {
     std::ofstream(root / "out/Tyre/Tyre0.png", std::ios::trunc) << "not a png";
     std::ofstream(root / "out/Head/_PlayerHead.spriteatlas", std::ios::trunc)
         << R"({"texture": "_PlayerHead.png", "sprites": {"head": [900, 0, 256, 256]}})";
+    fs::remove(root / "out/UI/Frame/Panel.sprite");
     const std::vector<std::string> problems = Problems();
     auto has = [&](const std::string& text) {
         for (const std::string& p : problems) {
@@ -104,7 +129,8 @@ TEST_F(IconGeneratorTest, CheckReportsMissingAndBrokenFiles) {
     EXPECT_TRUE(has("Tyre/Tyre0.png: does not decode"));
     EXPECT_TRUE(has("Head/_PlayerHead.spriteatlas: no sprite head1"));
     EXPECT_TRUE(has("sprite head lies outside"));
-    EXPECT_EQ(problems.size(), 4u);
+    EXPECT_TRUE(has("UI/Frame/Panel.sprite: missing"));
+    EXPECT_EQ(problems.size(), 5u);
 }
 
 TEST_F(IconGeneratorTest, RemovesIconsDroppedFromTheList) {
