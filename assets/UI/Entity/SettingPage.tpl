@@ -155,7 +155,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#252D5C"
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#2C366E"
             },
             {
               "type": "Button",
@@ -299,7 +301,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#252D5C"
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#2C366E"
             },
             {
               "type": "Button",
@@ -542,7 +546,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#252D5C"
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#2C366E"
             },
             {
               "type": "Button",
@@ -686,7 +692,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#252D5C"
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#2C366E"
             },
             {
               "type": "Button",
@@ -801,6 +809,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#4A517A",
                       "raycastTarget": false
                     }
@@ -814,6 +824,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#2FD37A",
                       "raycastTarget": false
                     }
@@ -846,6 +858,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#FFFFFF",
                       "raycastTarget": false
                     }
@@ -882,7 +896,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#252D5C"
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#2C366E"
             },
             {
               "type": "Button",
@@ -997,6 +1013,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#4A517A",
                       "raycastTarget": false
                     }
@@ -1010,6 +1028,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#2FD37A",
                       "raycastTarget": false
                     }
@@ -1042,6 +1062,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#FFFFFF",
                       "raycastTarget": false
                     }

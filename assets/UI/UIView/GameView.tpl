@@ -333,7 +333,7 @@
           "name": "BtnPause",
           "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "pos": [40, -185], "size": [104, 104]},
           "components": [
-            {"type": "Image", "color": "#1E2447CC"},
+            {"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "pixelsPerUnitMultiplier": 1.3, "color": "#242B55CC"},
             {"type": "Button", "transition": "Scale", "pressedScale": 0.9}
           ],
           "children": [
@@ -1120,7 +1120,7 @@
             {
               "name": "Image",
               "rect": {"stretch": true},
-              "components": [{"type": "Image", "color": "#1E2447E6", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#242B55E6", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtNext",
@@ -1194,7 +1194,7 @@
                 "size": [140, 140]
               },
               "components": [
-                {"type": "Image", "color": "#2A3163"},
+                {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#2A3163"},
                 {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
               ],
               "children": [
@@ -1248,6 +1248,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#FFC940",
                       "raycastTarget": false
                     }
@@ -1265,6 +1267,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#141833",
                       "raycastTarget": false
                     }
@@ -1360,7 +1364,7 @@
             "pos": [0, -280],
             "size": [760, 96]
           },
-          "components": [{"type": "Image", "color": "#1E2447CC", "raycastTarget": false}, {"type": "PlayMusicComponent"}],
+          "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#1E2447CC", "raycastTarget": false}, {"type": "PlayMusicComponent"}],
           "children": [
             {
               "name": "Note",
@@ -1428,7 +1432,7 @@
             "size": [960, 290]
           },
           "components": [
-            {"type": "Image", "color": "#1E2447CC", "raycastTarget": false},
+            {"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#242B55CC", "raycastTarget": false},
             {"type": "AwardComponent", "carYPos": 30, "motoYPos": 10}
           ],
           "children": [
@@ -1475,13 +1479,13 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "active": false,
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -1494,13 +1498,13 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "active": false,
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -1513,13 +1517,13 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "active": false,
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -1532,13 +1536,13 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "active": false,
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -1551,13 +1555,13 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "active": false,
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -1980,7 +1984,7 @@
                     {
                       "name": "Bg",
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#1E2447", "raycastTarget": false}]
                     },
                     {
                       "name": "TxtLabel",
@@ -2144,7 +2148,7 @@
                 "size": [190, 420]
               },
               "components": [
-                {"type": "Image", "color": "#1E2447CC", "raycastTarget": false},
+                {"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#242B55CC", "raycastTarget": false},
                 {
                   "type": "VerticalLayoutGroup",
                   "spacing": 20,
@@ -2165,7 +2169,7 @@
                     "size": [170, 170]
                   },
                   "components": [
-                    {"type": "Image", "color": "#2FD37A"},
+                    {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#2FD37A"},
                     {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
                   ],
                   "children": [
@@ -2224,7 +2228,7 @@
                     "size": [170, 170]
                   },
                   "components": [
-                    {"type": "Image", "color": "#FF4D5E"},
+                    {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#FF4D5E"},
                     {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
                   ],
                   "children": [
@@ -2286,7 +2290,7 @@
                 "size": [110, 110]
               },
               "components": [
-                {"type": "Image", "color": "#2A3163"},
+                {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#2A3163"},
                 {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
               ],
               "children": [
@@ -2318,7 +2322,7 @@
                 "size": [110, 110]
               },
               "components": [
-                {"type": "Image", "color": "#2A3163"},
+                {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#2A3163"},
                 {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
               ],
               "children": [
@@ -2351,7 +2355,7 @@
             "size": [600, 116]
           },
           "components": [
-            {"type": "Image", "color": "#070A18B8", "raycastTarget": false, "sprite": "UI/Lobby/ButtonFace"}
+            {"type": "Image", "color": "#070A18B8", "raycastTarget": false, "sprite": "UI/Frame/Pill", "imageType": "Sliced"}
           ]
         },
         {
@@ -2429,7 +2433,7 @@
             "pos": [0, 0],
             "size": [560, 14]
           },
-          "components": [{"type": "Image", "color": "#FFFFFF55", "raycastTarget": false}]
+          "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFFFFF55", "raycastTarget": false}]
         },
         {
           "name": "ArrowLeft",
@@ -2514,7 +2518,7 @@
         "pos": [-1125, 250],
         "size": [940, 320]
       },
-      "components": [{"type": "Image", "color": "#1E2447E6", "raycastTarget": false}],
+      "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#242B55E6", "raycastTarget": false}],
       "children": [
         {
           "name": "TxtTitle",

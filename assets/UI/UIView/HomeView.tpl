@@ -169,6 +169,8 @@
                           "components": [
                             {
                               "type": "Image",
+                              "sprite": "UI/Frame/Pill",
+                              "imageType": "Sliced",
                               "color": "#1A2045",
                               "raycastTarget": false
                             }
@@ -182,6 +184,8 @@
                           "components": [
                             {
                               "type": "Image",
+                              "sprite": "UI/Frame/Pill",
+                              "imageType": "Sliced",
                               "color": "#FF3FA4",
                               "raycastTarget": false
                             }
@@ -241,6 +245,8 @@
                           "components": [
                             {
                               "type": "Image",
+                              "sprite": "UI/Frame/Pill",
+                              "imageType": "Sliced",
                               "color": "#1A2045",
                               "raycastTarget": false
                             }
@@ -254,6 +260,8 @@
                           "components": [
                             {
                               "type": "Image",
+                              "sprite": "UI/Frame/Pill",
+                              "imageType": "Sliced",
                               "color": "#FF3FA4",
                               "raycastTarget": false
                             }
@@ -313,6 +321,8 @@
                           "components": [
                             {
                               "type": "Image",
+                              "sprite": "UI/Frame/Pill",
+                              "imageType": "Sliced",
                               "color": "#1A2045",
                               "raycastTarget": false
                             }
@@ -326,6 +336,8 @@
                           "components": [
                             {
                               "type": "Image",
+                              "sprite": "UI/Frame/Pill",
+                              "imageType": "Sliced",
                               "color": "#FF3FA4",
                               "raycastTarget": false
                             }
@@ -366,6 +378,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#1A2045"
                         },
                         {
@@ -442,6 +456,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#1A2045"
                         },
                         {
@@ -510,6 +526,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#1A2045"
                         },
                         {
@@ -552,6 +570,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#FF3FA4"
                         },
                         {
@@ -824,6 +844,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#1A2045",
                           "raycastTarget": false
                         }
@@ -838,6 +860,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#FF3FA4",
                           "raycastTarget": false
                         }
@@ -897,6 +921,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#1A2045",
                           "raycastTarget": false
                         }
@@ -911,6 +937,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#FF3FA4",
                           "raycastTarget": false
                         }
@@ -970,6 +998,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#1A2045",
                           "raycastTarget": false
                         }
@@ -984,6 +1014,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#FF3FA4",
                           "raycastTarget": false
                         }
@@ -1380,6 +1412,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFC940",
                   "raycastTarget": false
                 }
@@ -1397,6 +1431,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#141833",
                   "raycastTarget": false
                 }

@@ -33,7 +33,7 @@
         {
           "name": "Panel",
           "rect": {"stretch": true},
-          "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false}]
+          "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "pixelsPerUnitMultiplier": 0.6, "color": "#242B55", "raycastTarget": false}]
         },
         {
           "name": "Title",
@@ -42,9 +42,9 @@
             "anchorMax": [0.5, 1],
             "pivot": [0.5, 1],
             "pos": [0, -40],
-            "size": [1020, 300]
+            "size": [960, 300]
           },
-          "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+          "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
           "children": [
             {
               "name": "TxtMode",
@@ -120,7 +120,7 @@
                 "pos": [0, 0],
                 "size": [450, 180]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -175,7 +175,7 @@
                 "pos": [0, 0],
                 "size": [450, 180]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -230,7 +230,7 @@
                 "pos": [0, 0],
                 "size": [450, 180]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -284,7 +284,7 @@
                 "pos": [0, 0],
                 "size": [450, 180]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -393,7 +393,7 @@
                 "pos": [0, -200],
                 "size": [990, 44]
               },
-              "components": [{"type": "Image", "color": "#FFFFFF26", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFFFFF26", "raycastTarget": false}],
               "children": [
                 {
                   "name": "Fill",
@@ -428,7 +428,7 @@
                     "pos": [0, 0],
                     "size": [260, 210]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}, {"type": "ObjInfinite"}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}, {"type": "ObjInfinite"}],
                   "children": [
                     {
                       "name": "ImgVehicle",
@@ -474,7 +474,7 @@
                     "pos": [0, 0],
                     "size": [260, 210]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}, {"type": "ObjInfinite"}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}, {"type": "ObjInfinite"}],
                   "children": [
                     {
                       "name": "ImgVehicle",
@@ -520,7 +520,7 @@
                     "pos": [0, 0],
                     "size": [260, 210]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}, {"type": "ObjInfinite"}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}, {"type": "ObjInfinite"}],
                   "children": [
                     {
                       "name": "ImgVehicle",
@@ -570,7 +570,7 @@
             "size": [720, 170]
           },
           "components": [
-            {"type": "Image", "color": "#2FD37A"},
+            {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#2FD37A"},
             {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
           ],
           "children": [
@@ -602,7 +602,7 @@
             "size": [420, 110]
           },
           "components": [
-            {"type": "Image", "color": "#4A517A"},
+            {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#4A517A"},
             {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
           ],
           "children": [

@@ -35,7 +35,7 @@
         {
           "name": "Panel",
           "rect": {"stretch": true},
-          "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false}]
+          "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "pixelsPerUnitMultiplier": 0.6, "color": "#242B55", "raycastTarget": false}]
         },
         {
           "name": "Title",
@@ -44,9 +44,9 @@
             "anchorMax": [0.5, 1],
             "pivot": [0.5, 1],
             "pos": [0, -40],
-            "size": [1020, 220]
+            "size": [960, 220]
           },
-          "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+          "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
           "children": [
             {
               "name": "TxtMode",
@@ -101,7 +101,7 @@
             "pos": [0, -300],
             "size": [940, 280]
           },
-          "components": [{"type": "Image", "color": "#FFC94033", "raycastTarget": false}],
+          "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#FFC94033", "raycastTarget": false}],
           "children": [
             {
               "name": "Head",
@@ -112,7 +112,7 @@
                 "pos": [130, 0],
                 "size": [180, 180]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "pixelsPerUnitMultiplier": 2, "color": "#323A76", "raycastTarget": false}],
               "children": [
                 {
                   "name": "ImgHead",
@@ -157,7 +157,7 @@
                 "pos": [250, -40],
                 "size": [150, 56]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -209,7 +209,7 @@
             "pos": [0, -610],
             "size": [940, 250]
           },
-          "components": [{"type": "Image", "color": "#FFFFFF14", "raycastTarget": false}],
+          "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#FFFFFF14", "raycastTarget": false}],
           "children": [
             {
               "name": "Head",
@@ -220,7 +220,7 @@
                 "pos": [130, 0],
                 "size": [180, 180]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "pixelsPerUnitMultiplier": 2, "color": "#323A76", "raycastTarget": false}],
               "children": [
                 {
                   "name": "ImgHead",
@@ -265,7 +265,7 @@
                 "pos": [250, -40],
                 "size": [150, 56]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -337,7 +337,7 @@
                 "pos": [0, 0],
                 "size": [450, 180]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -392,7 +392,7 @@
                 "pos": [0, 0],
                 "size": [450, 180]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -447,7 +447,7 @@
                 "pos": [0, 0],
                 "size": [450, 180]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -501,7 +501,7 @@
                 "pos": [0, 0],
                 "size": [450, 180]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -559,7 +559,7 @@
             "size": [720, 170]
           },
           "components": [
-            {"type": "Image", "color": "#2FD37A"},
+            {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#2FD37A"},
             {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
           ],
           "children": [
@@ -591,7 +591,7 @@
             "size": [380, 110]
           },
           "components": [
-            {"type": "Image", "color": "#3C7BFF"},
+            {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#3C7BFF"},
             {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
           ],
           "children": [
@@ -623,7 +623,7 @@
             "size": [380, 110]
           },
           "components": [
-            {"type": "Image", "color": "#4A517A"},
+            {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#4A517A"},
             {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
           ],
           "children": [

@@ -56,7 +56,10 @@
           "components": [
             {
               "type": "Image",
-              "color": "#1E2447",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.6,
+              "color": "#242B55",
               "raycastTarget": false
             }
           ]
@@ -260,6 +263,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#3C7BFF"
             },
             {
@@ -345,7 +350,10 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#1E2447",
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "pixelsPerUnitMultiplier": 0.6,
+                  "color": "#242B55",
                   "raycastTarget": false
                 }
               ]
@@ -449,7 +457,10 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#0B0E1A"
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "pixelsPerUnitMultiplier": 2,
+                  "color": "#0D111F"
                 },
                 {
                   "type": "InputField",
@@ -525,6 +536,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Button",
+                  "imageType": "Sliced",
                   "color": "#2FD37A"
                 },
                 {
@@ -584,6 +597,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Button",
+                  "imageType": "Sliced",
                   "color": "#4A517A"
                 },
                 {

@@ -40,7 +40,7 @@
         {
           "name": "Panel",
           "rect": {"stretch": true},
-          "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false}]
+          "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "pixelsPerUnitMultiplier": 0.6, "color": "#242B55", "raycastTarget": false}]
         },
         {
           "name": "Title",
@@ -49,9 +49,9 @@
             "anchorMax": [0.5, 1],
             "pivot": [0.5, 1],
             "pos": [0, -40],
-            "size": [1020, 240]
+            "size": [960, 240]
           },
-          "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+          "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
           "children": [
             {
               "name": "ObjWin",
@@ -308,7 +308,7 @@
               "name": "ObjNewRecord",
               "active": false,
               "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "pos": [-10, 20], "size": [250, 70]},
-              "components": [{"type": "Image", "color": "#FF3FA4", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FF3FA4", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -349,7 +349,7 @@
                 "pos": [0, 0],
                 "size": [280, 170]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -404,7 +404,7 @@
                 "pos": [0, 0],
                 "size": [280, 170]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -458,7 +458,7 @@
                 "pos": [0, 0],
                 "size": [280, 170]
               },
-              "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+              "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
               "children": [
                 {
                   "name": "TxtLabel",
@@ -517,7 +517,7 @@
             "size": [940, 190]
           },
           "components": [
-            {"type": "Image", "color": "#2A3163", "raycastTarget": false},
+            {"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false},
             {"type": "AwardComponent", "carYPos": 30, "motoYPos": 10}
           ],
           "children": [
@@ -564,12 +564,12 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -582,12 +582,12 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -600,12 +600,12 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -618,12 +618,12 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -636,12 +636,12 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -654,12 +654,12 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -672,12 +672,12 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -690,12 +690,12 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -708,12 +708,12 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 },
@@ -726,12 +726,12 @@
                     "pos": [0, 0],
                     "size": [46, 46]
                   },
-                  "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#2A3163", "raycastTarget": false}],
                   "children": [
                     {
                       "name": "Done",
                       "rect": {"stretch": true},
-                      "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                      "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                     }
                   ]
                 }
@@ -759,7 +759,7 @@
             "pos": [0, 380],
             "size": [940, 440]
           },
-          "components": [{"type": "Image", "color": "#2A3163", "raycastTarget": false}],
+          "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "color": "#323A76", "raycastTarget": false}],
           "children": [
             {
               "name": "Disk",
@@ -875,7 +875,7 @@
                 "size": [140, 140]
               },
               "components": [
-                {"type": "Image", "color": "#3C7BFF"},
+                {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#3C7BFF"},
                 {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
               ],
               "children": [
@@ -925,7 +925,7 @@
             "size": [720, 165]
           },
           "components": [
-            {"type": "Image", "color": "#2FD37A"},
+            {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#2FD37A"},
             {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
           ],
           "children": [
@@ -956,7 +956,7 @@
             "size": [420, 110]
           },
           "components": [
-            {"type": "Image", "color": "#4A517A"},
+            {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#4A517A"},
             {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
           ],
           "children": [

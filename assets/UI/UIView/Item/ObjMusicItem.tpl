@@ -10,7 +10,9 @@
   "components": [
     {
       "type": "Image",
-      "color": "#151A33"
+      "sprite": "UI/Frame/Panel",
+      "imageType": "Sliced",
+      "color": "#191F3D"
     },
     {
       "type": "ObjMusicItem",
@@ -26,7 +28,9 @@
       "components": [
         {
           "type": "Image",
-          "color": "#1B3D6B",
+          "sprite": "UI/Frame/Panel",
+          "imageType": "Sliced",
+          "color": "#20497F",
           "raycastTarget": false
         }
       ],
@@ -37,12 +41,14 @@
             "anchorMin": [0, 0],
             "anchorMax": [0, 1],
             "pivot": [0, 0.5],
-            "pos": [0, 0],
-            "size": [12, 0]
+            "pos": [8, 0],
+            "size": [10, -60]
           },
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Pill",
+              "imageType": "Sliced",
               "color": "#33E1FF",
               "raycastTarget": false
             }
@@ -75,12 +81,14 @@
         "anchorMin": [0, 0],
         "anchorMax": [1, 0],
         "pivot": [0.5, 0],
-        "pos": [0, 0],
-        "size": [0, 4]
+        "pos": [0, 8],
+        "size": [-80, 4]
       },
       "components": [
         {
           "type": "Image",
+          "sprite": "UI/Frame/Pill",
+          "imageType": "Sliced",
           "color": "#33E1FF66",
           "raycastTarget": false
         }
@@ -98,7 +106,10 @@
       "components": [
         {
           "type": "Image",
-          "color": "#2A3163",
+          "sprite": "UI/Frame/Panel",
+          "imageType": "Sliced",
+          "pixelsPerUnitMultiplier": 2.5,
+          "color": "#323A76",
           "raycastTarget": false
         }
       ]
@@ -303,6 +314,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Pill",
+              "imageType": "Sliced",
               "color": "#2FD37A",
               "raycastTarget": false
             }
@@ -317,6 +330,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Pill",
+              "imageType": "Sliced",
               "color": "#FFB020",
               "raycastTarget": false
             }
@@ -331,6 +346,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Pill",
+              "imageType": "Sliced",
               "color": "#FF3FA4",
               "raycastTarget": false
             }
@@ -544,6 +561,8 @@
       "components": [
         {
           "type": "Image",
+          "sprite": "UI/Frame/Button",
+          "imageType": "Sliced",
           "color": "#2FD37A"
         },
         {
@@ -589,6 +608,8 @@
       "components": [
         {
           "type": "Image",
+          "sprite": "UI/Frame/Button",
+          "imageType": "Sliced",
           "color": "#FFB020"
         },
         {
@@ -653,6 +674,8 @@
       "components": [
         {
           "type": "Image",
+          "sprite": "UI/Frame/Button",
+          "imageType": "Sliced",
           "color": "#8B5CFF"
         },
         {
@@ -720,6 +743,8 @@
       "components": [
         {
           "type": "Image",
+          "sprite": "UI/Frame/Pill",
+          "imageType": "Sliced",
           "color": "#2A3470"
         },
         {

@@ -31,7 +31,9 @@
       "components": [
         {
           "type": "Image",
-          "color": "#1A2045",
+          "sprite": "UI/Frame/Panel",
+          "imageType": "Sliced",
+          "color": "#1F2652",
           "raycastTarget": false
         }
       ]
@@ -45,7 +47,10 @@
       "components": [
         {
           "type": "Image",
-          "color": "#33E1FF",
+          "sprite": "UI/Frame/Panel",
+          "imageType": "Sliced",
+          "pixelsPerUnitMultiplier": 0.8,
+          "color": "#3DFFFF",
           "raycastTarget": false
         }
       ],
@@ -62,7 +67,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#1A2045",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#1F2652",
               "raycastTarget": false
             }
           ]
@@ -116,6 +123,9 @@
       "components": [
         {
           "type": "Image",
+          "sprite": "UI/Frame/Button",
+          "imageType": "Sliced",
+          "pixelsPerUnitMultiplier": 1.4,
           "color": "#2FD37A",
           "raycastTarget": false
         }
@@ -180,6 +190,9 @@
       "components": [
         {
           "type": "Image",
+          "sprite": "UI/Frame/Button",
+          "imageType": "Sliced",
+          "pixelsPerUnitMultiplier": 1.4,
           "color": "#33E1FF"
         },
         {
@@ -225,6 +238,9 @@
       "components": [
         {
           "type": "Image",
+          "sprite": "UI/Frame/Button",
+          "imageType": "Sliced",
+          "pixelsPerUnitMultiplier": 1.4,
           "color": "#FFB020"
         },
         {
