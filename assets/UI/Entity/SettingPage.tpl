@@ -81,6 +81,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#33E1FF",
                   "raycastTarget": false
                 }
@@ -472,6 +474,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#33E1FF",
                   "raycastTarget": false
                 }
@@ -1125,6 +1129,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#33E1FF",
                   "raycastTarget": false
                 }
@@ -1199,7 +1205,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#252D5C"
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#2C366E"
             },
             {
               "type": "Button",
@@ -1382,7 +1390,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#252D5C"
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#2C366E"
             },
             {
               "type": "Button",
@@ -1526,7 +1536,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#252D5C"
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#2C366E"
             },
             {
               "type": "Button",

@@ -76,6 +76,9 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.5,
               "color": "#FF3C8E22",
               "raycastTarget": false
             }
@@ -108,6 +111,9 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.55,
               "color": "#FF3C8E",
               "raycastTarget": false
             }
@@ -121,7 +127,10 @@
           "components": [
             {
               "type": "Image",
-              "color": "#141833",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.6,
+              "color": "#181D3D",
               "raycastTarget": true
             }
           ]
@@ -377,6 +386,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#3C7BFF",
               "raycastTarget": true
             },
@@ -414,6 +425,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFFFFF22",
                   "raycastTarget": false
                 }
@@ -469,6 +482,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#2A3160",
               "raycastTarget": true
             },
@@ -506,6 +521,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFFFFF22",
                   "raycastTarget": false
                 }
@@ -561,6 +578,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#2A3160",
               "raycastTarget": true
             },
@@ -598,6 +617,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFFFFF22",
                   "raycastTarget": false
                 }
@@ -653,6 +674,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#2A3160",
               "raycastTarget": true
             },
@@ -690,6 +713,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFFFFF22",
                   "raycastTarget": false
                 }
@@ -745,6 +770,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#2A3160",
               "raycastTarget": true
             },
@@ -782,6 +809,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFFFFF22",
                   "raycastTarget": false
                 }
@@ -837,6 +866,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#FF3C8E",
               "raycastTarget": true
             },
@@ -874,6 +905,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFFFFF22",
                   "raycastTarget": false
                 }
@@ -965,6 +998,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#FFFFFF47",
                       "raycastTarget": false
                     }
@@ -997,6 +1032,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#FFFFFF47",
                       "raycastTarget": false
                     }
@@ -1029,6 +1066,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#FFFFFF47",
                       "raycastTarget": false
                     }
@@ -1061,6 +1100,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#FFFFFF47",
                       "raycastTarget": false
                     }
@@ -1093,6 +1134,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#FFFFFF47",
                       "raycastTarget": false
                     }
@@ -1125,6 +1168,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#FFFFFF47",
                       "raycastTarget": false
                     }
@@ -1157,6 +1202,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#FFFFFF47",
                       "raycastTarget": false
                     }
@@ -1189,6 +1236,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#FFFFFF47",
                       "raycastTarget": false
                     }
@@ -1225,6 +1274,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#00C8A0",
               "raycastTarget": true
             },
@@ -1262,6 +1313,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFFFFF22",
                   "raycastTarget": false
                 }
@@ -1317,6 +1370,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#3A3F5C",
               "raycastTarget": true
             },
@@ -1354,6 +1409,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFFFFF22",
                   "raycastTarget": false
                 }

@@ -60,7 +60,10 @@
           "components": [
             {
               "type": "Image",
-              "color": "#1E2447",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.6,
+              "color": "#242B55",
               "raycastTarget": true
             }
           ]
@@ -92,6 +95,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Pill",
+              "imageType": "Sliced",
               "color": "#33E1FF",
               "raycastTarget": false
             }
@@ -200,6 +205,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#4A517A",
               "raycastTarget": true
             },
@@ -296,6 +303,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#4A517A",
               "raycastTarget": true
             },
@@ -489,6 +498,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -521,6 +532,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -553,6 +566,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -585,6 +600,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -617,6 +634,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -649,6 +668,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -681,6 +702,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -713,6 +736,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -745,6 +770,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -777,6 +804,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -809,6 +838,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -841,6 +872,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -873,6 +906,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -905,6 +940,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -937,6 +974,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -969,6 +1008,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -1003,7 +1044,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#283060",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#303972",
               "raycastTarget": true
             }
           ],
@@ -1027,14 +1070,13 @@
                   0,
                   0
                 ],
-                "size": [
-                  0,
-                  10
-                ]
+                "size": [-48, 10]
               },
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#33E1FF",
                   "raycastTarget": false
                 }
@@ -1067,6 +1109,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFFFFF30",
                   "raycastTarget": false
                 }
@@ -1181,6 +1225,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#4A517A",
               "raycastTarget": true
             },

@@ -46,6 +46,9 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.5,
               "color": "#FFC94022",
               "raycastTarget": false
             }
@@ -63,6 +66,9 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.55,
               "color": "#FFC940",
               "raycastTarget": false
             }
@@ -80,7 +86,10 @@
           "components": [
             {
               "type": "Image",
-              "color": "#141833",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.6,
+              "color": "#181D3D",
               "raycastTarget": false
             }
           ]
@@ -178,6 +187,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFC940",
                   "raycastTarget": false
                 }
@@ -195,6 +206,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#141833",
                   "raycastTarget": false
                 }
@@ -528,6 +541,9 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "pixelsPerUnitMultiplier": 0.87,
                   "color": "#FFC940AA",
                   "raycastTarget": true
                 },
@@ -550,7 +566,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -737,6 +755,9 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "pixelsPerUnitMultiplier": 0.87,
                   "color": "#FFC940AA",
                   "raycastTarget": true
                 },
@@ -759,7 +780,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -946,6 +969,9 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "pixelsPerUnitMultiplier": 0.87,
                   "color": "#FFC940AA",
                   "raycastTarget": true
                 },
@@ -968,7 +994,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -1155,6 +1183,9 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "pixelsPerUnitMultiplier": 0.87,
                   "color": "#FFC940AA",
                   "raycastTarget": true
                 },
@@ -1177,7 +1208,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -1364,6 +1397,9 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "pixelsPerUnitMultiplier": 0.87,
                   "color": "#FFC940AA",
                   "raycastTarget": true
                 },
@@ -1386,7 +1422,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -1573,6 +1611,9 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "pixelsPerUnitMultiplier": 0.87,
                   "color": "#FFC940AA",
                   "raycastTarget": true
                 },
@@ -1595,7 +1636,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -1782,6 +1825,9 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "pixelsPerUnitMultiplier": 0.87,
                   "color": "#FFC940AA",
                   "raycastTarget": true
                 },
@@ -1804,7 +1850,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -1991,6 +2039,9 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "pixelsPerUnitMultiplier": 0.87,
                   "color": "#FFC940AA",
                   "raycastTarget": true
                 },
@@ -2013,7 +2064,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -2200,6 +2253,9 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "pixelsPerUnitMultiplier": 0.87,
                   "color": "#FFC940AA",
                   "raycastTarget": true
                 },
@@ -2222,7 +2278,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -2411,6 +2469,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#2FD37A",
               "raycastTarget": true
             },
@@ -2433,6 +2493,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFFFFF26",
                   "raycastTarget": false
                 }
@@ -2496,6 +2558,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#3C7BFF",
               "raycastTarget": true
             },
@@ -2518,6 +2582,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFFFFF26",
                   "raycastTarget": false
                 }
@@ -2559,6 +2625,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#2A3060",
               "raycastTarget": true
             },
@@ -2581,6 +2649,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFFFFF26",
                   "raycastTarget": false
                 }

@@ -56,7 +56,10 @@
           "components": [
             {
               "type": "Image",
-              "color": "#1E2447",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.6,
+              "color": "#242B55",
               "raycastTarget": false
             }
           ]
@@ -88,6 +91,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Pill",
+              "imageType": "Sliced",
               "color": "#33E1FF",
               "raycastTarget": false
             }
@@ -190,7 +195,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#283060"
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "color": "#303972"
                 },
                 {
                   "type": "Toggle",
@@ -302,7 +309,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#283060"
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "color": "#303972"
                 },
                 {
                   "type": "Toggle",
@@ -414,7 +423,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#283060"
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "color": "#303972"
                 },
                 {
                   "type": "Toggle",
@@ -528,6 +539,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#3C7BFF"
             },
             {

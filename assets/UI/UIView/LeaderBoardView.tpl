@@ -46,6 +46,9 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.5,
               "color": "#FFC94022",
               "raycastTarget": false
             }
@@ -63,6 +66,9 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.55,
               "color": "#FFC940",
               "raycastTarget": false
             }
@@ -80,7 +86,10 @@
           "components": [
             {
               "type": "Image",
-              "color": "#141833",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.6,
+              "color": "#181D3D",
               "raycastTarget": false
             }
           ]
@@ -181,6 +190,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#2A3060",
               "raycastTarget": true
             },
@@ -203,7 +214,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#00000040",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
+                  "color": "#00000000",
                   "raycastTarget": false
                 }
               ]

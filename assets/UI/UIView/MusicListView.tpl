@@ -102,6 +102,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#1E2447"
             },
             {
@@ -144,7 +146,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#1A2045",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#1F2652",
               "raycastTarget": false
             },
             {
@@ -184,6 +188,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#1A2045",
                       "raycastTarget": false
                     }
@@ -197,6 +203,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#33E1FF",
                       "raycastTarget": false
                     }
@@ -209,11 +217,13 @@
                         "anchorMax": [1, 0],
                         "pivot": [0.5, 0],
                         "pos": [0, 0],
-                        "size": [0, 8]
+                        "size": [-80, 8]
                       },
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#FF3FA4",
                           "raycastTarget": false
                         }
@@ -275,6 +285,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#1A2045",
                       "raycastTarget": false
                     }
@@ -288,6 +300,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#33E1FF",
                       "raycastTarget": false
                     }
@@ -300,11 +314,13 @@
                         "anchorMax": [1, 0],
                         "pivot": [0.5, 0],
                         "pos": [0, 0],
-                        "size": [0, 8]
+                        "size": [-80, 8]
                       },
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#FF3FA4",
                           "raycastTarget": false
                         }
@@ -366,6 +382,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#1A2045",
                       "raycastTarget": false
                     }
@@ -379,6 +397,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#33E1FF",
                       "raycastTarget": false
                     }
@@ -391,11 +411,13 @@
                         "anchorMax": [1, 0],
                         "pivot": [0.5, 0],
                         "pos": [0, 0],
-                        "size": [0, 8]
+                        "size": [-80, 8]
                       },
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#FF3FA4",
                           "raycastTarget": false
                         }
@@ -457,6 +479,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#1A2045",
                       "raycastTarget": false
                     }
@@ -470,6 +494,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#33E1FF",
                       "raycastTarget": false
                     }
@@ -482,11 +508,13 @@
                         "anchorMax": [1, 0],
                         "pivot": [0.5, 0],
                         "pos": [0, 0],
-                        "size": [0, 8]
+                        "size": [-80, 8]
                       },
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#FF3FA4",
                           "raycastTarget": false
                         }
@@ -576,7 +604,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#151A33",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#191F3D",
               "raycastTarget": false
             }
           ],
@@ -631,6 +661,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFFFFF1F",
                   "raycastTarget": false
                 }
@@ -666,6 +698,9 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Button",
+                  "imageType": "Sliced",
+                  "pixelsPerUnitMultiplier": 1.4,
                   "color": "#FF3FA4"
                 },
                 {

@@ -60,7 +60,10 @@
           "components": [
             {
               "type": "Image",
-              "color": "#1E2447",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.6,
+              "color": "#242B55",
               "raycastTarget": false
             }
           ]
@@ -92,6 +95,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Pill",
+              "imageType": "Sliced",
               "color": "#33E1FF",
               "raycastTarget": false
             }
@@ -299,6 +304,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#4A517A",
                       "raycastTarget": false
                     }
@@ -312,6 +319,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#33E1FF",
                           "raycastTarget": false
                         }
@@ -336,6 +345,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#FFFFFF",
                           "raycastTarget": false
                         }
@@ -509,6 +520,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#4A517A",
                       "raycastTarget": false
                     }
@@ -522,6 +535,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#33E1FF",
                           "raycastTarget": false
                         }
@@ -546,6 +561,8 @@
                       "components": [
                         {
                           "type": "Image",
+                          "sprite": "UI/Frame/Pill",
+                          "imageType": "Sliced",
                           "color": "#FFFFFF",
                           "raycastTarget": false
                         }
@@ -584,6 +601,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#4A517A"
             },
             {

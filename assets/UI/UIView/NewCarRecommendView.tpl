@@ -46,6 +46,9 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.5,
               "color": "#FF3DCB22",
               "raycastTarget": false
             }
@@ -63,6 +66,9 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.55,
               "color": "#FF3DCB",
               "raycastTarget": false
             }
@@ -80,7 +86,10 @@
           "components": [
             {
               "type": "Image",
-              "color": "#141833",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.6,
+              "color": "#181D3D",
               "raycastTarget": false
             }
           ]
@@ -139,7 +148,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#1A2046",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#1F2653",
               "raycastTarget": false
             }
           ]
@@ -173,6 +184,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#3C7BFF",
               "raycastTarget": true
             },
@@ -195,7 +208,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#00000040",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
+                  "color": "#00000000",
                   "raycastTarget": false
                 }
               ]

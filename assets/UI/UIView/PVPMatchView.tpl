@@ -195,7 +195,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#1A2046",
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "color": "#1F2653",
                   "raycastTarget": false
                 }
               ],
@@ -212,6 +214,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#33E1FF",
                       "raycastTarget": false
                     }
@@ -320,7 +324,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#1A2046",
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "color": "#1F2653",
                   "raycastTarget": false
                 }
               ],
@@ -337,6 +343,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#FF3DCB",
                       "raycastTarget": false
                     }
@@ -404,7 +412,9 @@
           "components": [
             {
               "type": "Image",
-              "color": "#1A2046",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "color": "#1F2653",
               "raycastTarget": false
             }
           ],
@@ -421,6 +431,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#FFC940",
                   "raycastTarget": false
                 }
@@ -461,6 +473,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#2A3060",
               "raycastTarget": true
             },
@@ -483,7 +497,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#00000040",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
+                  "color": "#00000000",
                   "raycastTarget": false
                 }
               ]

@@ -56,7 +56,10 @@
           "components": [
             {
               "type": "Image",
-              "color": "#1E2447",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.6,
+              "color": "#242B55",
               "raycastTarget": false
             }
           ]
@@ -88,6 +91,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Pill",
+              "imageType": "Sliced",
               "color": "#33E1FF",
               "raycastTarget": false
             }
@@ -902,6 +907,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#4A517A"
             },
             {

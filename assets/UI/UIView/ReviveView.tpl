@@ -17,7 +17,7 @@
         {
           "name": "Panel",
           "rect": {"stretch": true},
-          "components": [{"type": "Image", "color": "#1E2447", "raycastTarget": false}]
+          "components": [{"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced", "pixelsPerUnitMultiplier": 0.6, "color": "#242B55", "raycastTarget": false}]
         },
         {
           "name": "TxtTitle",
@@ -118,7 +118,7 @@
             "size": [660, 170]
           },
           "components": [
-            {"type": "Image", "color": "#2FD37A"},
+            {"type": "Image", "sprite": "UI/Frame/Button", "imageType": "Sliced", "color": "#2FD37A"},
             {"type": "Button", "transition": "Scale", "pressedScale": 0.92}
           ],
           "children": [

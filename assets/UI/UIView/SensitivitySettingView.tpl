@@ -60,7 +60,10 @@
           "components": [
             {
               "type": "Image",
-              "color": "#1E2447",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.6,
+              "color": "#242B55",
               "raycastTarget": false
             }
           ]
@@ -92,6 +95,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Pill",
+              "imageType": "Sliced",
               "color": "#33E1FF",
               "raycastTarget": false
             }
@@ -237,6 +242,8 @@
               "components": [
                 {
                   "type": "Image",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
                   "color": "#4A517A",
                   "raycastTarget": false
                 }
@@ -250,6 +257,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#33E1FF",
                       "raycastTarget": false
                     }
@@ -274,6 +283,8 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Pill",
+                      "imageType": "Sliced",
                       "color": "#FFFFFF",
                       "raycastTarget": false
                     }
@@ -388,6 +399,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#4A517A"
             },
             {
@@ -447,6 +460,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#4A517A"
             },
             {

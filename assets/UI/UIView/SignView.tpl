@@ -50,6 +50,9 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.5,
               "color": "#33E1FF22",
               "raycastTarget": false
             }
@@ -67,6 +70,9 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.55,
               "color": "#33E1FF",
               "raycastTarget": false
             }
@@ -84,7 +90,10 @@
           "components": [
             {
               "type": "Image",
-              "color": "#141833",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.6,
+              "color": "#181D3D",
               "raycastTarget": false
             }
           ]
@@ -188,7 +197,10 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#33E1FF",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "pixelsPerUnitMultiplier": 0.8,
+                      "color": "#3DFFFF",
                       "raycastTarget": false
                     }
                   ],
@@ -205,7 +217,10 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#7DF3FF",
+                          "sprite": "UI/Frame/Panel",
+                          "imageType": "Sliced",
+                          "pixelsPerUnitMultiplier": 0.8,
+                          "color": "#95FFFF",
                           "raycastTarget": false
                         }
                       ]
@@ -224,6 +239,9 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "pixelsPerUnitMultiplier": 0.87,
                       "color": "#33E1FFAA",
                       "raycastTarget": false
                     }
@@ -241,7 +259,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -258,7 +278,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#262E63",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#2D3776",
                       "raycastTarget": false
                     }
                   ]
@@ -336,7 +358,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#0B0E1AC8",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#0D111FC8",
                       "raycastTarget": false
                     }
                   ],
@@ -386,7 +410,10 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#33E1FF",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "pixelsPerUnitMultiplier": 0.8,
+                      "color": "#3DFFFF",
                       "raycastTarget": false
                     }
                   ],
@@ -403,7 +430,10 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#7DF3FF",
+                          "sprite": "UI/Frame/Panel",
+                          "imageType": "Sliced",
+                          "pixelsPerUnitMultiplier": 0.8,
+                          "color": "#95FFFF",
                           "raycastTarget": false
                         }
                       ]
@@ -422,6 +452,9 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "pixelsPerUnitMultiplier": 0.87,
                       "color": "#33E1FFAA",
                       "raycastTarget": false
                     }
@@ -439,7 +472,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -456,7 +491,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#262E63",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#2D3776",
                       "raycastTarget": false
                     }
                   ]
@@ -538,7 +575,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#0B0E1AC8",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#0D111FC8",
                       "raycastTarget": false
                     }
                   ],
@@ -588,7 +627,10 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#33E1FF",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "pixelsPerUnitMultiplier": 0.8,
+                      "color": "#3DFFFF",
                       "raycastTarget": false
                     }
                   ],
@@ -605,7 +647,10 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#7DF3FF",
+                          "sprite": "UI/Frame/Panel",
+                          "imageType": "Sliced",
+                          "pixelsPerUnitMultiplier": 0.8,
+                          "color": "#95FFFF",
                           "raycastTarget": false
                         }
                       ]
@@ -624,6 +669,9 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "pixelsPerUnitMultiplier": 0.87,
                       "color": "#33E1FFAA",
                       "raycastTarget": false
                     }
@@ -641,7 +689,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -658,7 +708,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#262E63",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#2D3776",
                       "raycastTarget": false
                     }
                   ]
@@ -736,7 +788,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#0B0E1AC8",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#0D111FC8",
                       "raycastTarget": false
                     }
                   ],
@@ -786,7 +840,10 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#33E1FF",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "pixelsPerUnitMultiplier": 0.8,
+                      "color": "#3DFFFF",
                       "raycastTarget": false
                     }
                   ],
@@ -803,7 +860,10 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#7DF3FF",
+                          "sprite": "UI/Frame/Panel",
+                          "imageType": "Sliced",
+                          "pixelsPerUnitMultiplier": 0.8,
+                          "color": "#95FFFF",
                           "raycastTarget": false
                         }
                       ]
@@ -822,6 +882,9 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "pixelsPerUnitMultiplier": 0.87,
                       "color": "#33E1FFAA",
                       "raycastTarget": false
                     }
@@ -839,7 +902,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -856,7 +921,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#262E63",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#2D3776",
                       "raycastTarget": false
                     }
                   ]
@@ -934,7 +1001,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#0B0E1AC8",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#0D111FC8",
                       "raycastTarget": false
                     }
                   ],
@@ -984,7 +1053,10 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#33E1FF",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "pixelsPerUnitMultiplier": 0.8,
+                      "color": "#3DFFFF",
                       "raycastTarget": false
                     }
                   ],
@@ -1001,7 +1073,10 @@
                       "components": [
                         {
                           "type": "Image",
-                          "color": "#7DF3FF",
+                          "sprite": "UI/Frame/Panel",
+                          "imageType": "Sliced",
+                          "pixelsPerUnitMultiplier": 0.8,
+                          "color": "#95FFFF",
                           "raycastTarget": false
                         }
                       ]
@@ -1020,6 +1095,9 @@
                   "components": [
                     {
                       "type": "Image",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "pixelsPerUnitMultiplier": 0.87,
                       "color": "#FF3DCBAA",
                       "raycastTarget": false
                     }
@@ -1037,7 +1115,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#1A2046",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#1F2653",
                       "raycastTarget": false
                     }
                   ]
@@ -1054,7 +1134,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#262E63",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#2D3776",
                       "raycastTarget": false
                     }
                   ]
@@ -1136,7 +1218,9 @@
                   "components": [
                     {
                       "type": "Image",
-                      "color": "#0B0E1AC8",
+                      "sprite": "UI/Frame/Panel",
+                      "imageType": "Sliced",
+                      "color": "#0D111FC8",
                       "raycastTarget": false
                     }
                   ],
@@ -1177,6 +1261,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#3C7BFF",
               "raycastTarget": true
             },
@@ -1199,7 +1285,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#00000040",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
+                  "color": "#00000000",
                   "raycastTarget": false
                 }
               ]
@@ -1239,6 +1327,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#2FD37A",
               "raycastTarget": true
             },
@@ -1261,7 +1351,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#00000040",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
+                  "color": "#00000000",
                   "raycastTarget": false
                 }
               ]
@@ -1330,7 +1422,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#262E63",
+                  "sprite": "UI/Frame/Panel",
+                  "imageType": "Sliced",
+                  "color": "#2D3776",
                   "raycastTarget": false
                 }
               ]
@@ -1369,6 +1463,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#2A3060",
               "raycastTarget": true
             },
@@ -1391,7 +1487,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#00000040",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
+                  "color": "#00000000",
                   "raycastTarget": false
                 }
               ]

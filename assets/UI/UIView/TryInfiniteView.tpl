@@ -63,6 +63,9 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.55,
               "color": "#33E1FF",
               "raycastTarget": false
             }
@@ -80,7 +83,10 @@
           "components": [
             {
               "type": "Image",
-              "color": "#141833",
+              "sprite": "UI/Frame/Panel",
+              "imageType": "Sliced",
+              "pixelsPerUnitMultiplier": 0.6,
+              "color": "#181D3D",
               "raycastTarget": false
             }
           ]
@@ -199,6 +205,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#2FD37A",
               "raycastTarget": true
             },
@@ -221,7 +229,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#00000040",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
+                  "color": "#00000000",
                   "raycastTarget": false
                 }
               ]
@@ -261,6 +271,8 @@
           "components": [
             {
               "type": "Image",
+              "sprite": "UI/Frame/Button",
+              "imageType": "Sliced",
               "color": "#2A3060",
               "raycastTarget": true
             },
@@ -283,7 +295,9 @@
               "components": [
                 {
                   "type": "Image",
-                  "color": "#00000040",
+                  "sprite": "UI/Frame/Pill",
+                  "imageType": "Sliced",
+                  "color": "#00000000",
                   "raycastTarget": false
                 }
               ]
