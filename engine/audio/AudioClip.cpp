@@ -150,7 +150,10 @@ private:
 int16_t AudioClip::ToPcm16(float s) {
     if (!(s == s))  // NaN
         return 0;
-    return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+    // Rounded half away from zero, as lround does, without its library call (this runs per sample of
+    // every mix): the float's value plus a half is exact in a double.
+    const double v = std::clamp(s, -1.0f, 1.0f) * 32767.0f;
+    return static_cast<int16_t>(v >= 0.0 ? v + 0.5 : v - 0.5);
 }
 
 namespace {

@@ -205,19 +205,31 @@ bool OpenALStream::Rewrite(int64_t from, int64_t to) {
     alGetError();
     std::vector<int16_t> pcm;
     const ALsizei frameBytes = static_cast<ALsizei>(m_outChannels * sizeof(int16_t));
-    for (const Chunk& c : m_queue) {
-        const int64_t a = std::max(from, c.first), b = std::min(to, c.first + c.frames);
-        if (a >= b)
-            continue;
-        if (!c.mapped && !m_writers.subData)
-            continue;
-        Render(a, b, pcm);
-        if (c.mapped)
-            std::copy(pcm.begin(), pcm.end(), c.mapped + (a - c.first) * m_outChannels);
-        else
-            reinterpret_cast<PFNALBUFFERSUBDATASOFTPROC>(m_writers.subData)(
-                c.buffer, alFormat(), pcm.data(), static_cast<ALsizei>(a - c.first) * frameBytes,
-                static_cast<ALsizei>(b - a) * frameBytes);
+    // One rendering per run of consecutive chunks (a loop starts a new run), so the limiter's context
+    // is read once.
+    for (size_t run = 0; run < m_queue.size();) {
+        size_t next = run + 1;
+        while (next < m_queue.size() &&
+               m_queue[next].first == m_queue[next - 1].first + m_queue[next - 1].frames)
+            ++next;
+        const int64_t a = std::max(from, m_queue[run].first);
+        const int64_t b = std::min(to, m_queue[next - 1].first + m_queue[next - 1].frames);
+        if (a < b)
+            Render(a, b, pcm);
+        for (size_t i = run; a < b && i < next; ++i) {
+            const Chunk& c = m_queue[i];
+            const int64_t ca = std::max(a, c.first), cb = std::min(b, c.first + c.frames);
+            if (ca >= cb || (!c.mapped && !m_writers.subData))
+                continue;
+            const int16_t* part = pcm.data() + (ca - a) * m_outChannels;
+            if (c.mapped)
+                std::copy(part, part + (cb - ca) * m_outChannels, c.mapped + (ca - c.first) * m_outChannels);
+            else
+                reinterpret_cast<PFNALBUFFERSUBDATASOFTPROC>(m_writers.subData)(
+                    c.buffer, alFormat(), part, static_cast<ALsizei>(ca - c.first) * frameBytes,
+                    static_cast<ALsizei>(cb - ca) * frameBytes);
+        }
+        run = next;
     }
     return alGetError() == AL_NO_ERROR;
 }
