@@ -404,7 +404,7 @@
                     "pos": [30, 0],
                     "size": [60, 27]
                   },
-                  "components": [{"type": "Image", "color": "#FFC940", "raycastTarget": false}]
+                  "components": [{"type": "Image", "sprite": "UI/Frame/Pill", "imageType": "Sliced", "color": "#FFC940", "raycastTarget": false}]
                 }
               ]
             },

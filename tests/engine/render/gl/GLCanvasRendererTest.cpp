@@ -175,6 +175,10 @@ TEST_F(GLCanvasRendererTest, ASlicedRoundedPanelKeepsItsCornersRoundAtAnySize) {
     Image* small = Img(Rect("Badge", m_root, 10, 85, 30, 95), {0, 0, 1, 1});  // lower than its borders
     small->setSprite(panel);
     small->setType(Image::Type::Sliced);
+    Image* tight = Img(Rect("Tight", m_root, 50, 84, 90, 98), {1, 0, 0, 1});  // corners a third the size
+    tight->setSprite(panel);
+    tight->setType(Image::Type::Sliced);
+    tight->setPixelsPerUnitMultiplier(3);
     Draw();
     EXPECT_EQ(At(10, 20), glm::ivec4(0, 0, 0, 255)) << "the corner stays see-through";
     EXPECT_EQ(At(89, 79), glm::ivec4(0, 0, 0, 255));
@@ -184,6 +188,8 @@ TEST_F(GLCanvasRendererTest, ASlicedRoundedPanelKeepsItsCornersRoundAtAnySize) {
     EXPECT_EQ(At(50, 20), glm::ivec4(0, 255, 0, 255)) << "the bottom edge is straight";
     EXPECT_EQ(At(10, 85), glm::ivec4(0, 0, 0, 255)) << "shrunk corners are still round";
     EXPECT_EQ(At(20, 90), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(At(50, 84), glm::ivec4(0, 0, 0, 255));
+    EXPECT_EQ(At(51, 85), glm::ivec4(255, 0, 0, 255)) << "4 unit corners leave this pixel filled";
 }
 
 TEST_F(GLCanvasRendererTest, TextsDrawWhereTheirAlignmentPutsThem) {
