@@ -212,6 +212,7 @@
                   "children": [
                     {
                       "name": "Line",
+                      "active": false,
                       "rect": {
                         "anchorMin": [0, 0],
                         "anchorMax": [1, 0],
@@ -309,6 +310,7 @@
                   "children": [
                     {
                       "name": "Line",
+                      "active": false,
                       "rect": {
                         "anchorMin": [0, 0],
                         "anchorMax": [1, 0],
@@ -406,6 +408,7 @@
                   "children": [
                     {
                       "name": "Line",
+                      "active": false,
                       "rect": {
                         "anchorMin": [0, 0],
                         "anchorMax": [1, 0],
@@ -503,6 +506,7 @@
                   "children": [
                     {
                       "name": "Line",
+                      "active": false,
                       "rect": {
                         "anchorMin": [0, 0],
                         "anchorMax": [1, 0],
