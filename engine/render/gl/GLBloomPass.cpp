@@ -39,8 +39,9 @@ vec3 bright(vec3 c) {
 }
 )";
 
-// The near glow at quarter size from the half-size copy: four bilinear taps a half-size texel off the
-// centre (a 4 x 4 box of the copy, so a thin line cannot flicker between taps), then the bright part.
+// The near glow at a quarter of the scene's size: four bilinear taps a texel off the centre (the 4 x 4
+// box of the scene under the output texel: every pixel counts once, so a thin line cannot flicker between
+// taps), then the bright part.
 const char* const kNearFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_src;
@@ -55,9 +56,8 @@ void main() {
 }
 )";
 
-// The far glow at a sixteenth of the size straight from the half-size copy: an 8 x 8 grid of bilinear
-// taps on texel corners (a 16 x 16 box of the copy, twice the output texel, so nothing aliases), each
-// thresholded on its own 4 x 4 box of the frame as the near glow is.
+// The far glow at a sixteenth of the scene's size: an 8 x 8 grid of bilinear taps on texel corners (the
+// 16 x 16 box of the scene under the output texel), each 2 x 2 of the scene thresholded on its own.
 const char* const kFarFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_src;
@@ -72,28 +72,29 @@ void main() {
 }
 )";
 
-// The glow onto the screen: the near level in one bilinear tap, the far one in four half a texel off
-// the centre (a tent over 3 x 3 texels, so its sixteenfold enlargement shows no texel grid), added. Both
-// live in one atlas; each tap is kept half a texel inside its own level's rectangle.
+// The scene and its glow onto the screen, blending off: the scene's pixel (the triangle's coordinates
+// fall on texel centres, sampled nearest), the near level in one bilinear tap, the far one in four half a
+// texel off the centre (a tent over 3 x 3 texels, so its sixteenfold enlargement shows no texel grid).
+// Both levels live in one atlas; each tap is kept half a texel inside its own level's rectangle.
 const char* const kCompositeFragment = R"(
 in vec2 v_uv;
+uniform sampler2D u_scene;
 uniform sampler2D u_src;
 uniform vec4 u_near;    // xy origin, zw size of the near level, atlas units
 uniform vec4 u_far;     // the same for the far level
-uniform vec4 u_clamp;   // half an atlas texel inside each level: near max xy, far max xy
-uniform vec2 u_texel;    // one atlas texel
+uniform vec2 u_texel;   // one atlas texel
 uniform vec2 u_weights; // near, far (intensity included)
 out vec4 o_color;
-vec3 far(vec2 uv) {
-    return texture(u_src, clamp(uv, u_far.xy + u_texel * 0.5, u_clamp.zw)).rgb;
+vec3 level(vec4 rect, vec2 uv) {
+    return texture(u_src, clamp(rect.xy + uv * rect.zw, rect.xy + u_texel * 0.5,
+                                rect.xy + rect.zw - u_texel * 0.5)).rgb;
 }
 void main() {
-    vec2 uvNear = clamp(u_near.xy + v_uv * u_near.zw, u_near.xy + u_texel * 0.5, u_clamp.xy);
-    vec3 n = texture(u_src, uvNear).rgb;
-    vec2 uf = u_far.xy + v_uv * u_far.zw;
-    vec3 f = far(uf + vec2(-0.5, -0.5) * u_texel) + far(uf + vec2(0.5, -0.5) * u_texel) +
-             far(uf + vec2(-0.5, 0.5) * u_texel) + far(uf + vec2(0.5, 0.5) * u_texel);
-    o_color = vec4(n * u_weights.x + f * (0.25 * u_weights.y), 1.0);
+    vec3 scene = texture(u_scene, v_uv).rgb;
+    vec2 h = 0.5 * u_texel / u_far.zw;  // half a far texel, in the level's own coordinates
+    vec3 f = level(u_far, v_uv + vec2(-h.x, -h.y)) + level(u_far, v_uv + vec2(h.x, -h.y)) +
+             level(u_far, v_uv + vec2(-h.x, h.y)) + level(u_far, v_uv + vec2(h.x, h.y));
+    o_color = vec4(scene + level(u_near, v_uv) * u_weights.x + f * (0.25 * u_weights.y), 1.0);
 }
 )";
 
@@ -122,6 +123,10 @@ void Target(unsigned& tex, unsigned& fbo, glm::ivec2 size, bool floating) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
 }
 
+glm::vec4 Rect(glm::ivec2 origin, glm::ivec2 size, glm::vec2 atlas) {
+    return {glm::vec2(origin) / atlas, glm::vec2(size) / atlas};
+}
+
 }  // namespace
 
 GLBloomPass::Capabilities GLBloomPass::Query(bool gles) {
@@ -135,10 +140,10 @@ GLBloomPass::Capabilities GLBloomPass::Query(bool gles) {
 std::string GLBloomPass::Unsupported(const Capabilities& caps, glm::ivec2 screen) {
     if (!caps.floatTargets)
         return "no half-float colour targets";
-    const int half = std::max((screen.x + 1) / 2, (screen.y + 1) / 2);
-    if (caps.maxTextureSize < half)
+    const int side = std::max(screen.x, screen.y);
+    if (caps.maxTextureSize < side)
         return "maximum texture size " + std::to_string(caps.maxTextureSize) + " is below the " +
-               std::to_string(half) + " pixels of a half-size target";
+               std::to_string(side) + " pixels of the scene target";
     return {};
 }
 
@@ -155,6 +160,11 @@ std::unique_ptr<GLBloomPass> GLBloomPass::Create(bool gles, std::string* error) 
     if (!pass->m_composite)
         return nullptr;
     glGenVertexArrays(1, &pass->m_vao);
+    glGenSamplers(1, &pass->m_nearestSampler);
+    glSamplerParameteri(pass->m_nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(pass->m_nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(pass->m_nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(pass->m_nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return pass;
 }
 
@@ -162,19 +172,24 @@ GLBloomPass::~GLBloomPass() {
     Release();
     if (m_vao)
         glDeleteVertexArrays(1, &m_vao);
+    if (m_nearestSampler)
+        glDeleteSamplers(1, &m_nearestSampler);
 }
 
 void GLBloomPass::Release() {
-    for (unsigned* fbo : {&m_copyFbo, &m_atlasFbo}) {
+    for (unsigned* fbo : {&m_sceneFbo, &m_atlasFbo}) {
         if (*fbo)
             glDeleteFramebuffers(1, fbo);
         *fbo = 0;
     }
-    for (unsigned* tex : {&m_copyTex, &m_atlasTex}) {
+    for (unsigned* tex : {&m_sceneTex, &m_atlasTex}) {
         if (*tex)
             glDeleteTextures(1, tex);
         *tex = 0;
     }
+    if (m_sceneDepth)
+        glDeleteRenderbuffers(1, &m_sceneDepth);
+    m_sceneDepth = 0;
     m_levels = 0;
     m_builtFor = {0, 0};
 }
@@ -183,14 +198,18 @@ bool GLBloomPass::Resize(glm::ivec2 size) {
     if (size == m_builtFor && m_levels > 0)
         return true;
     Release();
-    m_copySize = glm::max((size + 1) / 2, glm::ivec2(1));
-    m_nearSize = glm::max((m_copySize + 1) / 2, glm::ivec2(1));
+    m_nearSize = glm::max((size + 3) / 4, glm::ivec2(1));
     m_farSize = glm::max((m_nearSize + 3) / 4, glm::ivec2(1));
     // Both levels share one target, side by side with a texel between: a software rasteriser pays for
     // every change of target far more than for its pixels (its threads meet at each one), and the two
     // draws into one target need no such meeting between them.
     m_atlasSize = {m_nearSize.x + 1 + m_farSize.x, std::max(m_nearSize.y, m_farSize.y)};
-    Target(m_copyTex, m_copyFbo, m_copySize, false);
+    Target(m_sceneTex, m_sceneFbo, size, false);
+    glGenRenderbuffers(1, &m_sceneDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_sceneDepth);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
         Target(m_atlasTex, m_atlasFbo, m_atlasSize, true);
@@ -211,66 +230,73 @@ void GLBloomPass::Draw() {
     ++m_lastDraws;
 }
 
-bool GLBloomPass::Apply(glm::ivec2 origin, glm::ivec2 size, const BloomSettings& settings) {
-    m_lastDraws = 0;
-    if (size.x <= 0 || size.y <= 0 || !Resize(size))
+bool GLBloomPass::BeginScene(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0 || !Resize(size)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFbo);
+    return true;
+}
 
-    // The region, halved by the blit's linear filter.
+void GLBloomPass::Apply(glm::ivec2 origin, const BloomSettings& settings) {
+    m_lastDraws = 0;
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_copyFbo);
-    glBlitFramebuffer(origin.x, origin.y, origin.x + size.x, origin.y + size.y, 0, 0, m_copySize.x,
-                      m_copySize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glBindVertexArray(m_vao);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_copyTex);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_atlasFbo);
 
-    // Both levels from the copy, so neither waits for the other.
+    const glm::vec2 atlas(m_atlasSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_atlasFbo);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_sceneTex);
+
+    // Both levels straight from the scene, so neither waits for the other.
     const float threshold = std::clamp(settings.threshold, 0.0f, 1.0f);
-    const glm::vec2 copyTexel = 1.0f / glm::vec2(m_copySize);
+    const glm::vec2 sceneTexel = 1.0f / glm::vec2(m_builtFor);
     m_near->Use();
     m_near->Set("u_src", 0);
     m_near->Set("u_threshold", threshold);
-    m_near->Set("u_texel", copyTexel);
+    m_near->Set("u_texel", sceneTexel);
     glViewport(0, 0, m_nearSize.x, m_nearSize.y);
     Draw();
     m_far->Use();
     m_far->Set("u_src", 0);
     m_far->Set("u_threshold", threshold);
-    m_far->Set("u_texel", copyTexel);
+    m_far->Set("u_texel", sceneTexel);
     glViewport(m_nearSize.x + 1, 0, m_farSize.x, m_farSize.y);
     Draw();
 
-    const glm::vec2 atlas(m_atlasSize);
-    const glm::vec2 texel = 1.0f / atlas;
-    const glm::vec2 farOrigin = glm::vec2(static_cast<float>(m_nearSize.x + 1), 0.0f) / atlas;
-    const glm::vec2 nearExtent = glm::vec2(m_nearSize) / atlas, farExtent = glm::vec2(m_farSize) / atlas;
     const float intensity = std::max(settings.intensity, 0.0f);
     m_composite->Use();
     m_composite->Set("u_src", 0);
-    m_composite->Set("u_texel", texel);
-    m_composite->Set("u_near", glm::vec4(0.0f, 0.0f, nearExtent));
-    m_composite->Set("u_far", glm::vec4(farOrigin, farExtent));
-    m_composite->Set("u_clamp", glm::vec4(nearExtent - texel * 0.5f, farOrigin + farExtent - texel * 0.5f));
+    m_composite->Set("u_scene", 1);
+    m_composite->Set("u_texel", 1.0f / atlas);
+    m_composite->Set("u_near", Rect({0, 0}, m_nearSize, atlas));
+    m_composite->Set("u_far", Rect({m_nearSize.x + 1, 0}, m_farSize, atlas));
     m_composite->Set("u_weights", glm::vec2(kNearWeight, kFarWeight) * intensity);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_sceneTex);
+    glBindSampler(1, m_nearestSampler);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_atlasTex);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(origin.x, origin.y, size.x, size.y);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
+    glViewport(origin.x, origin.y, m_builtFor.x, m_builtFor.y);
     Draw();
-
-    glDisable(GL_BLEND);
+    glBindSampler(1, 0);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    return true;
+}
+
+void GLBloomPass::CopyScene(glm::ivec2 origin) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_builtFor.x, m_builtFor.y, origin.x, origin.y, origin.x + m_builtFor.x,
+                      origin.y + m_builtFor.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace Engine

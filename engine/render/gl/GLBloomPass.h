@@ -11,10 +11,12 @@ namespace Engine {
 
 class GLShaderProgram;
 
-// The glow: the bright parts of a region of the default framebuffer (blitted to half size), gathered into
-// a near level at a quarter of the size and a far one at a sixteenth (both in one half-float target) and
-// added back onto the region. Three changes of target in all: on a software rasteriser each costs more
-// than its pixels. Within the GL ES 3.0 subset: a framebuffer blit, full-screen triangles, RGBA16F.
+// The glow: the scene is drawn into the pass's own colour and depth target; its bright parts make a near
+// level at a quarter of the size and a far one at a sixteenth (both in one half-float target), and one
+// draw writes the scene with both levels added onto the default framebuffer. Three targets a frame, the
+// scene's included (the screen alone is one): on a software rasteriser each target that waits for the one
+// before costs more than its pixels. Within the GL ES 3.0 subset: full-screen triangles, RGBA16F, a
+// sampler object.
 class GLBloomPass {
 public:
     // What the context offers that the pass needs.
@@ -34,11 +36,17 @@ public:
     GLBloomPass(const GLBloomPass&) = delete;
     GLBloomPass& operator=(const GLBloomPass&) = delete;
 
-    // Adds the glow of the region (lower-left origin, pixel size) of the default framebuffer onto it;
-    // false (and nothing drawn) when its targets cannot be made at this size. Leaves blending off and
-    // the default framebuffer bound with the region as viewport.
-    bool Apply(glm::ivec2 origin, glm::ivec2 size, const BloomSettings& settings);
-    // Levels of blur at the last size (0 before the first Apply).
+    // Binds the scene target of that pixel size (made on first use and on a change of size) for the
+    // frame's passes to draw into; false, with the default framebuffer bound, when a target cannot be
+    // made at this size. Its content is undefined until a pass clears or draws it.
+    bool BeginScene(glm::ivec2 size);
+    unsigned sceneFramebuffer() const { return m_sceneFbo; }
+    // Writes the scene with its glow onto the region (lower-left origin, the scene's size) of the default
+    // framebuffer. Leaves blending off and the default framebuffer bound with the region as viewport.
+    void Apply(glm::ivec2 origin, const BloomSettings& settings);
+    // Copies the scene alone onto the region, leaving the default framebuffer bound.
+    void CopyScene(glm::ivec2 origin);
+    // Levels of blur at the last size (0 before the first BeginScene).
     int levels() const { return m_levels; }
     // Full-screen draws of the last Apply.
     int lastDraws() const { return m_lastDraws; }
@@ -52,11 +60,11 @@ private:
     void Draw();
 
     std::unique_ptr<GLShaderProgram> m_near, m_far, m_composite;
-    unsigned m_vao = 0;
-    unsigned m_copyTex = 0, m_copyFbo = 0;
+    unsigned m_vao = 0, m_nearestSampler = 0;
+    unsigned m_sceneTex = 0, m_sceneDepth = 0, m_sceneFbo = 0;
     unsigned m_atlasTex = 0, m_atlasFbo = 0;
     glm::ivec2 m_builtFor{0, 0};
-    glm::ivec2 m_copySize{0, 0}, m_nearSize{0, 0}, m_farSize{0, 0}, m_atlasSize{0, 0};
+    glm::ivec2 m_nearSize{0, 0}, m_farSize{0, 0}, m_atlasSize{0, 0};
     int m_levels = 0;
     int m_lastDraws = 0;
 };

@@ -259,7 +259,7 @@ GLRenderBackend::Kind GLRenderBackend::KindOf(const Material* material) {
 
 void GLRenderBackend::BeginFrame() {
     m_stats = FrameStats{};
-    m_bloomWanted = false;
+    m_sceneRedirected = false;
     m_frameOpen = !m_suspended;
     if (!m_frameOpen)
         return;
@@ -306,11 +306,13 @@ void GLRenderBackend::Draw(const Camera& camera, std::span<Renderer* const> rend
     // An off-screen pass draws into its texture's framebuffer and gives the screen's back when done.
     struct ScreenRestore {
         bool active = false;
+        unsigned screen = 0;
         ~ScreenRestore() {
             if (active)
-                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                glBindFramebuffer(GL_FRAMEBUFFER, screen);
         }
     } restore;
+    restore.screen = m_sceneRedirected ? m_bloom->sceneFramebuffer() : 0;
     if (m_target.valid()) {
         const GLTextureCache::Target* target = m_textures->GetTarget(m_target.get());
         if (!target)
@@ -321,16 +323,19 @@ void GLRenderBackend::Draw(const Camera& camera, std::span<Renderer* const> rend
         area = {target->width, target->height};
     }
     const glm::vec2 size(area);
-    const int vx = origin.x + static_cast<int>(std::lround(camera.rect.x * size.x));
-    const int vy = origin.y + static_cast<int>(std::lround(camera.rect.y * size.y));
+    int vx = origin.x + static_cast<int>(std::lround(camera.rect.x * size.x));
+    int vy = origin.y + static_cast<int>(std::lround(camera.rect.y * size.y));
     const int vw = static_cast<int>(std::lround(camera.rect.z * size.x));
     const int vh = static_cast<int>(std::lround(camera.rect.w * size.y));
     if (vw <= 0 || vh <= 0)
         return;
-    if (camera.renderType == Camera::RenderType::Base && camera.bloom.enabled && !m_target.valid()) {
-        m_bloomWanted = true;
-        m_bloomSettings = camera.bloom;
-        m_bloomRect = {vx, vy, vw, vh};
+    if (!m_target.valid()) {
+        if (!m_sceneRedirected && camera.renderType == Camera::RenderType::Base && camera.bloom.enabled)
+            BeginGlowScene(camera, {vx, vy, vw, vh});
+        if (m_sceneRedirected) {
+            vx -= m_sceneOrigin.x;
+            vy -= m_sceneOrigin.y;
+        }
     }
     glViewport(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
@@ -723,40 +728,69 @@ void GLRenderBackend::OverrideBloomCapabilities(bool floatTargets, int maxTextur
     m_bloom.reset();
 }
 
-void GLRenderBackend::ApplyBloom() {
-    if (!m_bloomWanted || !m_bloomAllowed || m_bloomOff || m_bloomSettings.intensity <= 0.0f)
-        return;
-    if (!m_bloom) {
-        GLBloomPass::Capabilities caps = GLBloomPass::Query(m_gles);
-        if (m_bloomCapsOverridden) {
-            caps.floatTargets = m_bloomFloatTargets;
-            caps.maxTextureSize = m_bloomMaxTexture;
-        }
-        std::string why = GLBloomPass::Unsupported(caps, {m_bloomRect.z, m_bloomRect.w});
-        if (why.empty()) {
-            m_bloom = GLBloomPass::Create(m_gles, &why);
-            if (!m_bloom && why.empty())
-                why = "its programs do not build";
-        }
-        if (!m_bloom) {
-            m_bloomOff = true;
-            Log::Warning("render: glow pass off: " + why);
-            return;
-        }
+bool GLRenderBackend::GlowAvailable(glm::ivec2 size) {
+    if (m_bloom)
+        return true;
+    if (m_bloomOff)
+        return false;
+    GLBloomPass::Capabilities caps = GLBloomPass::Query(m_gles);
+    if (m_bloomCapsOverridden) {
+        caps.floatTargets = m_bloomFloatTargets;
+        caps.maxTextureSize = m_bloomMaxTexture;
     }
-    if (!m_bloom->Apply({m_bloomRect.x, m_bloomRect.y}, {m_bloomRect.z, m_bloomRect.w}, m_bloomSettings)) {
+    std::string why = GLBloomPass::Unsupported(caps, size);
+    if (why.empty()) {
+        m_bloom = GLBloomPass::Create(m_gles, &why);
+        if (!m_bloom && why.empty())
+            why = "its programs do not build";
+    }
+    if (!m_bloom) {
+        m_bloomOff = true;
+        Log::Warning("render: glow pass off: " + why);
+        return false;
+    }
+    return true;
+}
+
+void GLRenderBackend::BeginGlowScene(const Camera& camera, const glm::ivec4& rect) {
+    if (!m_bloomAllowed || camera.bloom.intensity <= 0.0f || !GlowAvailable({rect.z, rect.w}))
+        return;
+    if (!m_bloom->BeginScene({rect.z, rect.w})) {
         m_bloomOff = true;
         m_bloom.reset();
-        Log::Warning("render: glow pass off: its half-float targets are incomplete here");
+        Log::Warning("render: glow pass off: its targets are incomplete here");
         return;
     }
+    m_sceneRedirected = true;
+    m_sceneOrigin = {rect.x, rect.y};
+    m_bloomSettings = camera.bloom;
+    // A camera that does not clear its colour draws over what the cameras before it left on the screen.
+    if (camera.clearFlags != Camera::ClearFlags::Skybox &&
+        camera.clearFlags != Camera::ClearFlags::SolidColor) {
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBlitFramebuffer(rect.x, rect.y, rect.x + rect.z, rect.y + rect.w, 0, 0, rect.z, rect.w,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_bloom->sceneFramebuffer());
+    }
+}
+
+void GLRenderBackend::FinishGlowScene() {
+    if (!m_sceneRedirected)
+        return;
+    m_sceneRedirected = false;
+    if (!m_bloomAllowed) {
+        m_bloom->CopyScene(m_sceneOrigin);
+        return;
+    }
+    m_bloom->Apply(m_sceneOrigin, m_bloomSettings);
     m_stats.glow = true;
     m_stats.drawCalls += static_cast<uint32_t>(m_bloom->lastDraws());
 }
 
 void GLRenderBackend::EndFrame() {
     if (m_frameOpen) {
-        ApplyBloom();
+        FinishGlowScene();
         if (m_drawUI) {
             m_canvas->Draw(m_origin, m_size);
             m_stats.uiGraphics = m_canvas->lastFrame().graphics;

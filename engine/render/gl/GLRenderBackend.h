@@ -48,8 +48,10 @@ class TtfTextRenderer;
 //
 // Per camera pass: the camera's rect of the screen is cleared as its clear flags say (overlay cameras clear
 // depth only), opaque draws go in queue order grouped by shader, then transparent ones (queue 2500 and up,
-// particles, holograms) back to front. Renderers whose bounds lie outside the view are skipped. After the
-// passes the canvases are drawn over the screen.
+// particles, holograms) back to front. Renderers whose bounds lie outside the view are skipped. A base camera
+// that glows sends its pass and the frame's later on-screen passes into the glow's scene target (so they
+// show within its rect); after the passes the scene is copied onto the screen with its glow added, and
+// the canvases are drawn over the screen.
 class GLRenderBackend : public RenderBackend {
 public:
     struct FrameStats {
@@ -125,7 +127,13 @@ private:
     void DrawStream(const Item& item, const PassState& pass, size_t vertexCount);
     void SetCommonSurface(GLShaderProgram& program, const PassState& pass, bool additive);
     void ApplyState(bool blend, Blend mode, bool depthWrite, int cull);
-    void ApplyBloom();
+    // Whether the glow pass can run on a scene of that size; the first call makes it or turns it off.
+    bool GlowAvailable(glm::ivec2 size);
+    // Sends this and the frame's later on-screen passes into the glow's scene target, over the camera's
+    // pixel rect (lower-left origin) of the screen, when the glow can run.
+    void BeginGlowScene(const Camera& camera, const glm::ivec4& rect);
+    // Writes the scene target, with its glow while allowed, back onto the screen.
+    void FinishGlowScene();
 
     bool m_gles;
     glm::ivec2 m_drawable{1, 1}, m_origin{0, 0}, m_size{1125, 2436};
@@ -143,10 +151,11 @@ private:
     bool m_bloomCapsOverridden = false;
     bool m_bloomFloatTargets = true;
     int m_bloomMaxTexture = 0;
-    // The glow asked for by this frame's base camera, over its pixel rect (lower-left origin).
-    bool m_bloomWanted = false;
+    // This frame's on-screen passes draw into the glow's scene target, which sits at m_sceneOrigin of
+    // the screen; the settings are those of the base camera that asked for the glow.
+    bool m_sceneRedirected = false;
+    glm::ivec2 m_sceneOrigin{0, 0};
     BloomSettings m_bloomSettings;
-    glm::ivec4 m_bloomRect{0};
     std::shared_ptr<TtfTextRenderer> m_text;
     std::map<std::string, Kind> m_kinds;
     std::set<std::string> m_reportedShaders;

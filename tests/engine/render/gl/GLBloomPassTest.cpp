@@ -18,16 +18,16 @@ namespace {
 
 constexpr int kSize = TestSupport::GLFixture::kScreen;
 
-TEST(GLBloomPassSupport, NeedsHalfFloatTargetsAndTexturesOfHalfTheScreen) {
+TEST(GLBloomPassSupport, NeedsHalfFloatTargetsAndTexturesAsLargeAsTheScene) {
     struct Case {
         GLBloomPass::Capabilities caps;
         glm::ivec2 screen;
         const char* reason;  // fragment of the reason, or null when supported
     };
     const std::vector<Case> cases = {
-        {{true, 4096}, {540, 1170}, nullptr},        {{true, 585}, {540, 1170}, nullptr},
-        {{false, 16384}, {540, 1170}, "half-float"}, {{true, 512}, {540, 1170}, "maximum texture size 512"},
-        {{true, 64}, {100, 100}, nullptr},
+        {{true, 4096}, {540, 1170}, nullptr},         {{true, 1170}, {540, 1170}, nullptr},
+        {{false, 16384}, {540, 1170}, "half-float"}, {{true, 1169}, {540, 1170}, "maximum texture size 1169"},
+        {{true, 100}, {100, 100}, nullptr},
     };
     for (const Case& c : cases) {
         const std::string why = GLBloomPass::Unsupported(c.caps, c.screen);
