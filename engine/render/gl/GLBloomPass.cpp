@@ -56,18 +56,22 @@ void main() {
 }
 )";
 
-// The far glow at a sixteenth of the scene's size: an 8 x 8 grid of bilinear taps on texel corners (the
-// 16 x 16 box of the scene under the output texel), each 2 x 2 of the scene thresholded on its own.
+// The far glow at a sixteenth of the scene's size, one band of its rows a draw (u_rows: the band's first
+// row and its row count, and the level's height, in far texels): an 8 x 8 grid of bilinear taps on texel
+// corners (the 16 x 16 box of the scene under the output texel), each 2 x 2 of the scene thresholded on
+// its own.
 const char* const kFarFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_src;
 uniform vec2 u_texel;
+uniform vec3 u_rows;
 out vec4 o_color;
 void main() {
+    vec2 uv = vec2(v_uv.x, (u_rows.x + v_uv.y * u_rows.y) / u_rows.z);
     vec3 c = vec3(0.0);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            c += bright(texture(u_src, v_uv + (vec2(float(x), float(y)) * 2.0 - 7.0) * u_texel).rgb);
+            c += bright(texture(u_src, uv + (vec2(float(x), float(y)) * 2.0 - 7.0) * u_texel).rgb);
     o_color = vec4(c * (1.0 / 64.0), 1.0);
 }
 )";
@@ -75,26 +79,32 @@ void main() {
 // The scene and its glow onto the screen, blending off: the scene's pixel (the triangle's coordinates
 // fall on texel centres, sampled nearest), the near level in one bilinear tap, the far one in four half a
 // texel off the centre (a tent over 3 x 3 texels, so its sixteenfold enlargement shows no texel grid).
-// Both levels live in one atlas; each tap is kept half a texel inside its own level's rectangle.
+// Both levels live in one atlas, the far one in bands of rows that overlap by a row on either side, so
+// the four taps stay inside the band of their centre; each tap is kept half a texel inside its rectangle.
 const char* const kCompositeFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_scene;
 uniform sampler2D u_src;
-uniform vec4 u_near;    // xy origin, zw size of the near level, atlas units
-uniform vec4 u_far;     // the same for the far level
-uniform vec2 u_texel;   // one atlas texel
-uniform vec2 u_weights; // near, far (intensity included)
+uniform vec4 u_near;     // xy origin, zw size of the near level, atlas units
+uniform vec4 u_farLevel; // far level: width, height, rows a band, band count (far texels)
+uniform vec2 u_farBand;  // atlas texels: the first band's left column, between two bands' left columns
+uniform vec2 u_texel;    // one atlas texel
+uniform vec2 u_weights;  // near, far (intensity included)
 out vec4 o_color;
-vec3 level(vec4 rect, vec2 uv) {
-    return texture(u_src, clamp(rect.xy + uv * rect.zw, rect.xy + u_texel * 0.5,
-                                rect.xy + rect.zw - u_texel * 0.5)).rgb;
+vec3 far(float band, vec2 p) {
+    float first = band * u_farLevel.z - 1.0;
+    vec2 a = vec2(clamp(p.x, 0.5, u_farLevel.x - 0.5), clamp(p.y - first, 0.5, u_farLevel.z + 1.5));
+    return texture(u_src, (vec2(u_farBand.x + band * u_farBand.y, 0.0) + a) * u_texel).rgb;
 }
 void main() {
     vec3 scene = texture(u_scene, v_uv).rgb;
-    vec2 h = 0.5 * u_texel / u_far.zw;  // half a far texel, in the level's own coordinates
-    vec3 f = level(u_far, v_uv + vec2(-h.x, -h.y)) + level(u_far, v_uv + vec2(h.x, -h.y)) +
-             level(u_far, v_uv + vec2(-h.x, h.y)) + level(u_far, v_uv + vec2(h.x, h.y));
-    o_color = vec4(scene + level(u_near, v_uv) * u_weights.x + f * (0.25 * u_weights.y), 1.0);
+    vec2 uvNear = clamp(u_near.xy + v_uv * u_near.zw, u_near.xy + u_texel * 0.5,
+                        u_near.xy + u_near.zw - u_texel * 0.5);
+    vec2 p = v_uv * u_farLevel.xy;
+    float band = clamp(floor(p.y / u_farLevel.z), 0.0, u_farLevel.w - 1.0);
+    vec3 f = far(band, p + vec2(-0.5, -0.5)) + far(band, p + vec2(0.5, -0.5)) +
+             far(band, p + vec2(-0.5, 0.5)) + far(band, p + vec2(0.5, 0.5));
+    o_color = vec4(scene + texture(u_src, uvNear).rgb * u_weights.x + f * (0.25 * u_weights.y), 1.0);
 }
 )";
 
@@ -121,10 +131,6 @@ void Target(unsigned& tex, unsigned& fbo, glm::ivec2 size, bool floating) {
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
-}
-
-glm::vec4 Rect(glm::ivec2 origin, glm::ivec2 size, glm::vec2 atlas) {
-    return {glm::vec2(origin) / atlas, glm::vec2(size) / atlas};
 }
 
 }  // namespace
@@ -200,10 +206,16 @@ bool GLBloomPass::Resize(glm::ivec2 size) {
     Release();
     m_nearSize = glm::max((size + 3) / 4, glm::ivec2(1));
     m_farSize = glm::max((m_nearSize + 3) / 4, glm::ivec2(1));
-    // Both levels share one target, side by side with a texel between: a software rasteriser pays for
-    // every change of target far more than for its pixels (its threads meet at each one), and the two
-    // draws into one target need no such meeting between them.
-    m_atlasSize = {m_nearSize.x + 1 + m_farSize.x, std::max(m_nearSize.y, m_farSize.y)};
+    // Both levels share one target: a software rasteriser pays for every change of target far more than
+    // for its pixels (its threads meet at each one), and draws into one target need no such meeting
+    // between them. It shares a target's pixels out among its threads by tiles of 64 x 64, and the far
+    // level, few pixels of many taps each, would sit in one or two of them: its bands of rows go to tiles
+    // of their own, to the right of the near level.
+    m_farRows = (m_farSize.y + kFarBands - 1) / kFarBands;
+    m_farBandX = (m_nearSize.x + kTile) / kTile * kTile;
+    m_farBandStride = std::max(kTile, (m_farSize.x + kTile) / kTile * kTile);
+    m_atlasSize = {m_farBandX + (kFarBands - 1) * m_farBandStride + m_farSize.x,
+                   std::max(m_nearSize.y, m_farRows + 2)};
     Target(m_sceneTex, m_sceneFbo, size, false);
     glGenRenderbuffers(1, &m_sceneDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, m_sceneDepth);
@@ -266,16 +278,24 @@ void GLBloomPass::Apply(glm::ivec2 origin, const BloomSettings& settings) {
     m_far->Set("u_src", 0);
     m_far->Set("u_threshold", threshold);
     m_far->Set("u_texel", sceneTexel);
-    glViewport(m_nearSize.x + 1, 0, m_farSize.x, m_farSize.y);
-    Draw();
+    for (int band = 0; band < kFarBands; ++band) {
+        // The band's rows and one more on either side.
+        m_far->Set("u_rows", glm::vec3(static_cast<float>(band * m_farRows - 1),
+                                       static_cast<float>(m_farRows + 2), static_cast<float>(m_farSize.y)));
+        glViewport(m_farBandX + band * m_farBandStride, 0, m_farSize.x, m_farRows + 2);
+        Draw();
+    }
 
     const float intensity = std::max(settings.intensity, 0.0f);
     m_composite->Use();
     m_composite->Set("u_src", 0);
     m_composite->Set("u_scene", 1);
     m_composite->Set("u_texel", 1.0f / atlas);
-    m_composite->Set("u_near", Rect({0, 0}, m_nearSize, atlas));
-    m_composite->Set("u_far", Rect({m_nearSize.x + 1, 0}, m_farSize, atlas));
+    m_composite->Set("u_near", glm::vec4(0.0f, 0.0f, glm::vec2(m_nearSize) / atlas));
+    m_composite->Set("u_farLevel", glm::vec4(glm::vec2(m_farSize), static_cast<float>(m_farRows),
+                                             static_cast<float>(kFarBands)));
+    m_composite->Set("u_farBand",
+                     glm::vec2(static_cast<float>(m_farBandX), static_cast<float>(m_farBandStride)));
     m_composite->Set("u_weights", glm::vec2(kNearWeight, kFarWeight) * intensity);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_sceneTex);

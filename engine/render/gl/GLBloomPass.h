@@ -52,6 +52,8 @@ public:
     int lastDraws() const { return m_lastDraws; }
 
     static constexpr int kLevels = 2;
+    static constexpr int kFarBands = 4;
+    static constexpr int kTile = 64;  // pixels a side of the software rasteriser's unit of work
 
 private:
     GLBloomPass() = default;
@@ -65,6 +67,9 @@ private:
     unsigned m_atlasTex = 0, m_atlasFbo = 0;
     glm::ivec2 m_builtFor{0, 0};
     glm::ivec2 m_nearSize{0, 0}, m_farSize{0, 0}, m_atlasSize{0, 0};
+    int m_farRows = 0;        // far rows a band
+    int m_farBandX = 0;       // the first band's left column in the atlas
+    int m_farBandStride = 0;  // atlas columns from one band's left column to the next one's
     int m_levels = 0;
     int m_lastDraws = 0;
 };
