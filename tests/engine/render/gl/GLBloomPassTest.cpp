@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,7 @@ TEST(GLBloomPassSupport, NeedsHalfFloatTargetsAndTexturesAsLargeAsTheScene) {
         const char* reason;  // fragment of the reason, or null when supported
     };
     const std::vector<Case> cases = {
-        {{true, 4096}, {540, 1170}, nullptr},         {{true, 1170}, {540, 1170}, nullptr},
+        {{true, 4096}, {540, 1170}, nullptr},        {{true, 1170}, {540, 1170}, nullptr},
         {{false, 16384}, {540, 1170}, "half-float"}, {{true, 1169}, {540, 1170}, "maximum texture size 1169"},
         {{true, 100}, {100, 100}, nullptr},
     };
@@ -112,6 +113,31 @@ TEST_F(GLBloomPassTest, TheSwitchTurnsThePassOffAndOnAgain) {
     m_gl->Render();
     EXPECT_TRUE(m_gl->backend().lastFrame().glow);
     EXPECT_GT(m_gl->Pixel(50, 64).g, 12);
+}
+
+// The glowing camera draws into the glow's own target: an overlay stacked on it and a camera that clears
+// no colour must still show on the screen, over what the cameras before them drew.
+TEST_F(GLBloomPassTest, CamerasAfterTheGlowingOneAndBeforeItShowOnTheScreen) {
+    Camera* under = MakeCamera("Under", {0, 0, 1, 1});  // blue everywhere
+    under->cullingMask = 0;
+    Camera* glowing = GlowCamera(true);
+    glowing->depth = 1.0f;
+    glowing->clearFlags = Camera::ClearFlags::Depth;
+    glowing->cullingMask = 1u << 0;
+    Camera* overlay = MakeCamera("Overlay");
+    overlay->renderType = Camera::RenderType::Overlay;
+    overlay->cullingMask = 1u << 1;
+    glowing->AddToStack(overlay);
+    Quad({-3, 0, 5}, Mat("Unlit", {1, 1, 1, 1}));
+    Quad({3, 0, 5}, Mat("Unlit", {1, 0, 0, 1}))->gameObject()->setLayer(1);
+    m_gl->Render();
+    EXPECT_TRUE(m_gl->backend().lastFrame().glow);
+    const glm::ivec4 white = m_gl->Pixel(20, 50), red = m_gl->Pixel(80, 50), corner = m_gl->Pixel(50, 95);
+    EXPECT_GE(std::min({white.r, white.g, white.b}), 250) << white.r << "," << white.g << "," << white.b;
+    EXPECT_GE(red.r, 250);
+    EXPECT_LE(red.g, 20);
+    EXPECT_GE(corner.b, 250);  // the first camera's blue, kept under a camera that clears depth only
+    EXPECT_LE(corner.r, 5);
 }
 
 }  // namespace
