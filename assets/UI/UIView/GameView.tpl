@@ -45,7 +45,7 @@
       "name": "Game",
       "active": false,
       "rect": {"stretch": true},
-      "components": [{"type": "CanvasGroup", "alpha": 0, "interactable": false, "blocksRaycasts": false}],
+      "components": [{"type": "CanvasGroup", "alpha": 0}],
       "children": [
         {
           "name": "TopBar",

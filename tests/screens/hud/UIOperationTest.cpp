@@ -8,7 +8,9 @@
 #include "race/state/GameEndState.h"
 #include "race/state/GameFSM.h"
 #include "race/state/GameReadyState.h"
+#include "race/state/GameRunningState.h"
 #include "race/vehicle/MoveController.h"
+#include "screens/hud/GamePauseView.h"
 #include "screens/hud/GameView.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -93,6 +95,36 @@ TEST_F(UIOperationTest, TheEndAnimationIgnoresDrags) {
     EXPECT_FLOAT_EQ(race->move->targetValue(), before);
     EXPECT_EQ(race->move->moveDir(), MoveController::MoveDir::Middle);
     Lift();
+}
+
+// In the race the HUD's pause button takes a tap at its centre, over the input surface that fills the
+// screen; everywhere else, the score, the lives and the boost gauge included, a drag still steers.
+TEST_F(UIOperationTest, InTheRaceThePauseButtonTakesItsTapAndDragsOverTheRestOfTheHudSteer) {
+    race->fsm->ChangeStatus<GameReadyState>();
+    Engine::EventSystem::Instance().ClickAt(Middle());
+    race->fsm->ChangeStatus<GameRunningState>();
+    Frames(40);  // the HUD has faded in
+
+    ASSERT_TRUE(Click(hud, "Game/BtnPause"));
+    for (int i = 0; i < 10 && !IsOpen<GamePauseView>(); ++i)
+        Frames(1);
+    EXPECT_TRUE(race->isGamePause);
+    ASSERT_TRUE(IsOpen<GamePauseView>());
+    ASSERT_TRUE(Click(ui->Get<GamePauseView>(), "Main/BtnContinue"));
+    EXPECT_FALSE(race->isGamePause);
+
+    const float width = Engine::Canvas::screenSize().x;
+    for (const char* over :
+         {"Game/TopBar/TxtScore", "Game/Lifes", "Game/Charge", "Game/TopBar/NormalProgress"}) {
+        SCOPED_TRACE(over);
+        glm::vec2 from{0.0f};
+        ASSERT_TRUE(Engine::EventSystem::ScreenCenterOf(Child(hud, over), from));
+        Drag(from, width * 0.1f);
+        EXPECT_EQ(race->move->moveDir(), MoveController::MoveDir::Right);
+        Lift();
+        EXPECT_EQ(race->move->moveDir(), MoveController::MoveDir::Middle);
+    }
+    EXPECT_FALSE(race->isGamePause);
 }
 
 }  // namespace
