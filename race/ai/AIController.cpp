@@ -73,7 +73,13 @@ void AIController::SetAISpline(Engine::SplineComputer* spline) {
         follower->onEndReached.Remove(m_endHandler);
     follower->setSpline(spline);
     follower->Rebuild();
-    follower->Restart(0.0);
+    // Level with the player, which of the two reaches the first pickup first would hang on how the
+    // fixed steps fall around the start frame, and whoever takes it keeps every pickup after it (the
+    // nudges widen a lead). The competitor sets off from just ahead instead, by more than a few steps.
+    const double length = spline ? spline->CalculateLength() : 0.0;
+    const double lead = length > 0.0 ? static_cast<double>(speed()) * kStartLeadSeconds / length : 0.0;
+    follower->Restart(std::clamp(lead, 0.0, 1.0));
+    m_roadLength = length;
     const GameManager* gm = GameManager::Instance;
     follower->setFollow(!(gm && gm->isGamePause));
     Engine::Ref<AIController> self(this);
@@ -85,10 +91,21 @@ void AIController::SetAISpline(Engine::SplineComputer* spline) {
 }
 
 void AIController::Update() {
+    KeepPaceWithRoad();
     const GameManager* gm = GameManager::Instance;
     if (!gm || !gm->IsPvp() || !gm->competitorVehicle)
         return;
     Steer();
+}
+
+void AIController::KeepPaceWithRoad() {
+    const Engine::SplineComputer* road = follower ? follower->spline() : nullptr;
+    if (!road)
+        return;
+    const double length = road->CalculateLength();
+    if (m_roadLength > 0.0 && length > 0.0 && length != m_roadLength)
+        setSpeed(static_cast<float>(speed() * (length / m_roadLength)));
+    m_roadLength = length;
 }
 
 void AIController::Steer() {

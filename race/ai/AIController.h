@@ -19,6 +19,8 @@ public:
     static constexpr float kSteerFactor = 0.25f;
     static constexpr float kLeanFactor = 0.15f;
     static constexpr float kEpsilon = 0.01f;
+    // Travel time the competitor starts ahead of the player at the current speed.
+    static constexpr double kStartLeadSeconds = 0.1;
 
     Engine::SplineFollower* follower = nullptr;
     Engine::SplinePositioner* positioner = nullptr;
@@ -36,6 +38,10 @@ public:
 
     // One steering step (Update runs it every frame in pvp while a competitor exists).
     void Steer();
+    // The song road is still being laid while the race runs, and the player covers a share of it per
+    // second whatever its length: when the road grows, the speed grows with it, so a competitor in step
+    // with the music stays in step (a speed taken from the road's first stretch left it far behind).
+    void KeepPaceWithRoad();
 
     void Awake() override;
     void Update() override;
@@ -48,6 +54,8 @@ private:
     float m_targetValueAI = 0.25f;
     float m_currentValueAI = 0.25f;
     float m_rotateAngle = 10.0f;
+    // Length of the road when the speed was last matched to it.
+    double m_roadLength = 0.0;
     int m_endHandler = 0;
     bool m_listening = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/spline/SplineComputer.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePositioner.h"
@@ -97,6 +98,28 @@ TEST_F(AIControllerTest, TheCompetitorTakesThePickupsOnItsWayAndScoresThem) {
         expected += (v = std::min(v + 2, 46));
     EXPECT_EQ(GameData::pvpData.competitorScore, expected);
     EXPECT_EQ(GameData::score, 0);
+}
+
+TEST_F(AIControllerTest, TheCompetitorStaysInStepWithTheMusicWhileItsRoadIsStillBeingLaid) {
+    // The road grows ahead of the race: its length doubles after the speed was taken from it.
+    Engine::SplineComputer* road = map->mainPath();
+    const double length = road->CalculateLength();
+    const int last = road->GetPointCount() - 1;
+    const glm::vec3 end = road->GetPoint(last).position;
+    const glm::vec3 along = glm::normalize(end - road->GetPoint(last - 1).position);
+    road->SetPointPosition(last + 1, end + along * static_cast<float>(length));
+    ASSERT_GT(road->CalculateLength(), 1.9 * length);
+    Seconds(4.0f);
+    EXPECT_NEAR(ai->progress(), gm->musicMedia->Progress(), GameManager::kAiProgressTolerance);
+    EXPECT_NEAR(gm->aiSpeed() / (road->CalculateLength() / gm->musicMedia->MusicTime()), 1.0, 0.01);
+}
+
+TEST_F(AIControllerTest, TheCompetitorSetsOffAheadOfAPlayerLevelWithItByMoreThanAFewSteps) {
+    // Level, whichever vehicle the fixed steps around the start frame favour takes the first pickup.
+    gm->SetAISpline(map->mainPath());
+    const double ahead = ai->progress() * map->mainPath()->CalculateLength();
+    EXPECT_GE(ahead, 3.0 * gm->aiSpeed() * Engine::Time::fixedDeltaTime());
+    EXPECT_LE(ahead, gm->aiSpeed() * 0.25) << "still behind the same beat as the player";
 }
 
 TEST_F(AIControllerTest, PausingStopsTheCompetitorAndResumingGoesOn) {
