@@ -73,13 +73,8 @@ void AIController::SetAISpline(Engine::SplineComputer* spline) {
         follower->onEndReached.Remove(m_endHandler);
     follower->setSpline(spline);
     follower->Rebuild();
-    // Level with the player, which of the two reaches the first pickup first would hang on how the
-    // fixed steps fall around the start frame, and whoever takes it keeps every pickup after it (the
-    // nudges widen a lead). The competitor sets off from just ahead instead, by more than a few steps.
-    const double length = spline ? spline->CalculateLength() : 0.0;
-    const double lead = length > 0.0 ? static_cast<double>(speed()) * kStartLeadSeconds / length : 0.0;
-    follower->Restart(std::clamp(lead, 0.0, 1.0));
-    m_roadLength = length;
+    follower->Restart(0.0);
+    m_roadLength = spline ? spline->CalculateLength() : 0.0;
     const GameManager* gm = GameManager::Instance;
     follower->setFollow(!(gm && gm->isGamePause));
     Engine::Ref<AIController> self(this);

@@ -19,8 +19,6 @@ public:
     static constexpr float kSteerFactor = 0.25f;
     static constexpr float kLeanFactor = 0.15f;
     static constexpr float kEpsilon = 0.01f;
-    // Travel time the competitor starts ahead of the player at the current speed.
-    static constexpr double kStartLeadSeconds = 0.1;
 
     Engine::SplineFollower* follower = nullptr;
     Engine::SplinePositioner* positioner = nullptr;

@@ -8,7 +8,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
 #include "engine/spline/SplineComputer.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePositioner.h"
@@ -112,14 +111,6 @@ TEST_F(AIControllerTest, TheCompetitorStaysInStepWithTheMusicWhileItsRoadIsStill
     Seconds(4.0f);
     EXPECT_NEAR(ai->progress(), gm->musicMedia->Progress(), GameManager::kAiProgressTolerance);
     EXPECT_NEAR(gm->aiSpeed() / (road->CalculateLength() / gm->musicMedia->MusicTime()), 1.0, 0.01);
-}
-
-TEST_F(AIControllerTest, TheCompetitorSetsOffAheadOfAPlayerLevelWithItByMoreThanAFewSteps) {
-    // Level, whichever vehicle the fixed steps around the start frame favour takes the first pickup.
-    gm->SetAISpline(map->mainPath());
-    const double ahead = ai->progress() * map->mainPath()->CalculateLength();
-    EXPECT_GE(ahead, 3.0 * gm->aiSpeed() * Engine::Time::fixedDeltaTime());
-    EXPECT_LE(ahead, gm->aiSpeed() * 0.25) << "still behind the same beat as the player";
 }
 
 TEST_F(AIControllerTest, PausingStopsTheCompetitorAndResumingGoesOn) {
