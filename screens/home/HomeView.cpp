@@ -79,6 +79,9 @@ void HomeView::OnInit(const NimbusFramework::ViewArgs& args) {
     SetUpVehiclePage();
     if (auto* version = VC::Find<Engine::Text>(this, "Pages/SettingPage/TxtVersion"))
         version->setText(SettingView::VersionText());
+    m_txtNowPlaying = VC::Find<Engine::Text>(this, "Pages/MusicPage/TxtNowPlaying");
+    m_onChangeMusic = NimbusFramework::CallBack<std::string>(this, &HomeView::ShowNowPlaying);
+    MusicManager::Instance()->onChangeMusic().AddListener(m_onChangeMusic);
     if (StageController* stage = StageController::instance.get())
         stage->SetMusicPageCamera();
     SDKExtension::HideBanner();
@@ -89,6 +92,8 @@ void HomeView::OnShow(const NimbusFramework::ViewArgs&) {
     if (!catalogue->isPlaying())
         if (Music* song = catalogue->currentSelectMusic())
             catalogue->Play(song->id);
+    if (Music* playing = catalogue->currentPlayingMusic())
+        ShowNowPlaying(playing->id);
     // Arriving home (after a race, say), the list starts at the song that plays, wherever it is listed.
     if (std::exchange(m_revealPlayingSong, false))
         RevealPlayingSong();
@@ -106,7 +111,23 @@ void HomeView::RevealPlayingSong() {
         }
 }
 
+void HomeView::ShowNowPlaying(const std::string& musicID) {
+    if (!m_txtNowPlaying)
+        return;
+    const Music* song = MusicManager::Instance()->FindMusic(musicID);
+    std::string line;
+    if (song) {
+        line = "\u266A " + song->displayName();
+        if (!song->singerName.empty())
+            line += "  \u00B7  " + song->singerName;
+    }
+    m_txtNowPlaying->setText(line);
+}
+
 void HomeView::OnDispose() {
+    if (m_onChangeMusic)
+        if (MusicManager* catalogue = MusicManager::Instance())
+            catalogue->onChangeMusic().RemoveListener(m_onChangeMusic);
     for (Engine::Prefab* prefab :
          {objVehicleItemTemplate, objVehicleSkinItemTemplate, objVehicleTyreItemTemplate})
         if (prefab)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "framework/events/CallBack.h"
 
 #include "framework/view/BaseView.h"
 
@@ -9,6 +12,7 @@ class GameObject;
 class Prefab;
 class RawImage;
 class ScrollRect;
+class Text;
 class Toggle;
 class Transform;
 }  // namespace Engine
@@ -33,7 +37,8 @@ class SearchComponent;
 // "Pages/MusicPage/Search", "Pages/MusicPage/List". Vehicle page: "Pages/VehiclePage/Stage",
 // "Pages/VehiclePage/LoadingRing", tabs "Pages/VehiclePage/Tabs/VehicleToggle", ".../VehicleSkinToggle",
 // ".../VehicleTyreToggle", scroll views "Pages/VehiclePage/VehicleScroll", ".../VehicleSkinScroll",
-// ".../VehicleTyreScroll" with their rows under "Viewport/Content".
+// ".../VehicleTyreScroll" with their rows under "Viewport/Content". "Pages/MusicPage/TxtNowPlaying" names the
+// song that plays and its singer.
 class HomeView : public NimbusFramework::BaseView {
 public:
     Engine::GameObject* musicPage = nullptr;
@@ -83,6 +88,9 @@ private:
     void RevealPlayingSong();
 
     bool m_revealPlayingSong = true;  // until the first show
+    Engine::Text* m_txtNowPlaying = nullptr;
+    NimbusFramework::CallBack<std::string> m_onChangeMusic;
+    void ShowNowPlaying(const std::string& musicID);
 };
 
 }  // namespace TempoDrive

@@ -94,17 +94,17 @@
               "name": "TxtNowPlaying",
               "rect": {
                 "anchorMin": [0, 1],
-                "anchorMax": [0, 1],
+                "anchorMax": [1, 1],
                 "pivot": [0, 1],
-                "pos": [40, -450],
-                "size": [700, 50]
+                "pos": [40, -24],
+                "size": [-80, 50]
               },
               "components": [
                 {
                   "type": "Text",
                   "text": "",
-                  "fontSize": 36,
-                  "color": "#FFFFFF",
+                  "fontSize": 34,
+                  "color": "#CFE9FF",
                   "alignment": "MiddleLeft",
                   "raycastTarget": false,
                   "bold": true
