@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RaycastResult.h"
 #include "framework/view/BaseView.h"
@@ -93,7 +94,12 @@ bool InputDriver::Click(Engine::GameObject* control, std::string* error) {
             *error = "the control '" + control->name() + "' did not take the click";
             const Engine::RaycastResult hit = placed ? events.RaycastAt(centre) : Engine::RaycastResult{};
             Engine::GameObject* top = hit.gameObject.get();
-            *error += top && top != control ? " (covered by '" + top->name() + "')" : " (not clickable)";
+            // A group above the control that lets no touches through drops it from the hit test: what
+            // lies under it then takes the click, yet nothing covers the control.
+            if (!Engine::CanvasGroup::RaycastsAllowedFor(control))
+                *error += " (a canvas group above it lets no touches through)";
+            else
+                *error += top && top != control ? " (covered by '" + top->name() + "')" : " (not clickable)";
         }
         return false;
     }
