@@ -5,7 +5,7 @@
 # window loses and regains focus until Esc (the pause view's back button, Continue) resumes it.
 # F12 screenshots are kept in OUT_DIR: keys-key1.png (left lane), keys-key2.png (paused, focus back).
 #
-#   KeyboardWindow.sh <tempodrive> <OUT_DIR>      (run inside xvfb-run; see KeyboardWindow.cmake)
+#   KeyboardWindow.sh <tempodrive> <OUT_DIR>      (run inside xvfb-run; see XdotoolWindow.cmake)
 set -u
 EXE=$1
 OUT=$2

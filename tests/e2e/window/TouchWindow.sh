@@ -6,7 +6,7 @@
 # Retry load the race again, and a third pause and Home leave for the home screen. Screenshots, the log and
 # the run report stay in OUT_DIR.
 #
-#   TouchWindow.sh <tempodrive> <OUT_DIR>      (run inside xvfb-run; see TouchWindow.cmake)
+#   TouchWindow.sh <tempodrive> <OUT_DIR>      (run inside xvfb-run; see XdotoolWindow.cmake)
 set -u
 EXE=$1
 OUT=$2
