@@ -174,6 +174,22 @@ TEST_F(HomeViewTest, ArrivingHomeTheListStartsAtTheSongThatPlaysAndMarksIt) {
     EXPECT_EQ(marked, 1);
 }
 
+TEST_F(HomeViewTest, TheSongPageNamesTheSongThatPlaysAndFollowsAChange) {
+    MusicManager* catalogue = MusicManager::Instance();
+    const auto& all = catalogue->GetAllMusic();
+    ASSERT_GT(all.size(), 3u);
+    Engine::Text* line = ViewControlsText("Pages/MusicPage/TxtNowPlaying");
+    ASSERT_NE(line, nullptr);
+    for (Music* song : {all[3], all[1]}) {
+        catalogue->Play(song->id);
+        ASSERT_TRUE(Engine::Runtime::Instance().RunUntil(
+            [&] { return catalogue->currentPlayingMusic() == song; }, 600));
+        Frames(1);
+        EXPECT_NE(line->text().find(song->musicName), std::string::npos) << line->text();
+        EXPECT_NE(line->text().find(song->singerName), std::string::npos) << line->text();
+    }
+}
+
 TEST_F(HomeViewTest, TheSettingTabShowsTheSettingRowsAndTheCoinCounterFollowsTheCoins) {
     const std::string rows = "Pages/SettingPage/SettingPage/SettingPage/Rows/";
     EXPECT_FALSE(ActiveAt(home, "Pages/SettingPage"));
